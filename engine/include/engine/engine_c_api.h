@@ -203,9 +203,13 @@ typedef struct {
 // during the call.
 typedef void (*MessengerMessageCallback)(MessengerRef messenger, const EngineMessage* message, void* userData);
 
-// A reply: called once on the UI thread; the data is valid only during the call.
-// Size 0 means that no handler took the message.
+// A reply: called exactly once, on the UI thread; the data is valid only during the
+// call. Size 0 means that no handler took the message. When the engine ends before
+// the reply arrives, the callback is called with data null and size
+// MESSENGER_REPLY_DROPPED while the engine is being destroyed, only so that the
+// sender can release `userData`.
 typedef void (*MessengerReplyCallback)(const uint8_t* data, size_t size, void* userData);
+#define MESSENGER_REPLY_DROPPED ((size_t)-1)
 
 // Sends a message without a reply. False when the messenger is no longer available.
 ENGINE_EXPORT bool MessengerSend(MessengerRef messenger, const char* channel, const uint8_t* message, size_t size);

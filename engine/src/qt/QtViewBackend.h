@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/ViewBackend.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QApplication;
+
+namespace pelloro::engine {
+
+class ViewWidget;
+
+/// The view backend on Qt Widgets. The view is a top-level QWidget (ViewWidget);
+/// the UI thread's queue and the loop are Qt's. A QApplication is created when none
+/// exists and destroyed with the backend.
+///
+/// Frames: every paint of a widget in the view's window counts as a frame, reported
+/// from the event loop once the paint is done. While the view is hidden, a requested
+/// frame is painted offscreen, so the first frame does not wait for the window to be
+/// shown.
+class QtViewBackend final : public ViewBackend {
+public:
+    QtViewBackend();
+    ~QtViewBackend() override;
+
+    void postTask(std::function<void()> task) override;
+    bool createView(std::int32_t width, std::int32_t height, ViewEvents events) override;
+    void destroyView() override;
+    EngineNativeWindow nativeWindow() const override;
+    void requestFrame() override;
+    bool setRootView(void* root) override;
+    void setWindowTitle(const std::string& utf8Title) override;
+    void showWindow() override;
+    std::int32_t runLoop() override;
+    void reloadSystemFonts() override;
+
+private:
+    class FrameWatcher;
+
+    void _paintSeen();
+    void _viewClosed();
+
+    std::unique_ptr<QApplication> _ownedApplication;
+    std::unique_ptr<QObject> _taskContext;
+    std::unique_ptr<FrameWatcher> _frameWatcher;
+    QPointer<ViewWidget> _view;
+    ViewEvents _events;
+    bool _frameReportPending = false;
+    bool _closed = false;
+};
+
+} // namespace pelloro::engine

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// The app library of the end-to-end tests. Starts like the product: the binding is
+// initialised, the window is prepared through the window-management channel (every
+// failure there is reported on standard output and otherwise ignored), and a
+// simple root widget is handed to the engine's view. Standard output tells the
+// test what happened, one JSON object per line.
+
+#include "engine/AppBinding.h"
+#include "engine/QtAppBinding.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using pelloro::engine::AppBinding;
+using pelloro::engine::Json;
+using pelloro::engine::MethodResult;
+
+const std::string windowChannel = "pelloro/window_manager";
+
+void report(const Json& line)
+{
+    std::printf("%s\n", line.dump().c_str());
+    std::fflush(stdout);
+}
+
+/// Calls a window-management method and reports its outcome; `next` runs only
+/// after a success, as a failure ends the window preparation.
+void callWindow(const std::string& method, const Json& args, std::function<void()> next)
+{
+    AppBinding::ensureInitialized().invokeMethod(
+        windowChannel, method, args, [method, next = std::move(next)](const MethodResult& result) {
+            if (result.ok()) {
+                report({{"window", method}, {"ok", true}});
+                if (next) {
+                    next();
+                }
+            } else {
+                report({{"window", method}, {"ok", false}, {"code", result.error().code},
+                        {"message", result.error().message}});
+            }
+        });
+}
+
+void prepareWindow()
+{
+    const Json options = {
+        {"size", {{"width", 1100}, {"height", 760}}},
+        {"center", true},
+        {"minimumSize", {{"width", 680}, {"height", 480}}},
+        {"backgroundColor", {{"alpha", 0}, {"red", 0}, {"green", 0}, {"blue", 0}}},
+        {"skipTaskbar", false},
+        {"title", "Pelloro"},
+        {"titleBarStyle", "normal"},
+    };
+    callWindow("ensureInitialized", nullptr, [options] {
+        callWindow("waitUntilReadyToShow", options, [] { callWindow("show", nullptr, [] { callWindow("focus", nullptr, {}); }); });
+    });
+}
+
+QWidget* createRoot()
+{
+    auto* root = new QWidget;
+    root->setObjectName("testAppRoot");
+    auto* layout = new QVBoxLayout(root);
+    auto* label = new QLabel("Pelloro test app");
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return root;
+}
+
+} // namespace
+
+extern "C" ENGINE_APP_ENTRY void EngineAppMain(std::int32_t argc, const char* const* argv)
+{
+    Json arguments = Json::array();
+    for (std::int32_t index = 0; index < argc && argv != nullptr; ++index) {
+        arguments.push_back(argv[index]);
+    }
+    report({{"arguments", arguments}});
+    prepareWindow();
+    report({{"root", pelloro::engine::setRootWidget(createRoot())}});
+}
