@@ -59,7 +59,13 @@ public:
 
     void copyOver(const fs::path& from, const fs::path& to) override
     {
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+        // The standard library's copy_file refuses to overwrite here; the system
+        // call does it directly.
+        if (!::CopyFileW(from.c_str(), to.c_str(), FALSE)) {
+            const DWORD error = ::GetLastError();
+            throw fs::filesystem_error("cannot copy", from, to,
+                                       std::error_code(static_cast<int>(error), std::system_category()));
+        }
     }
 
     void remove(const fs::path& path) override { fs::remove(path); }
