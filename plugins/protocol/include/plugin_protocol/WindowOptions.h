@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Window-management channel (every platform's implementation speaks it).
+//
+// Channel "pelloro/window_manager", JSON method calls (engine/MethodChannel.h).
+// Every method answers {"result": null} on success. Sizes are logical pixels; the
+// Win32 side scales them by the DPI of the window's monitor.
+//
+//   ensureInitialized     args: null
+//   waitUntilReadyToShow  args: window options (below), or null for none
+//     Waits until the window exists, applies the options in the order of the
+//     table, centres it last when asked, then answers. Does not show the window.
+//   show                  args: null   shows the window (restored if minimised)
+//   focus                 args: null   raises the window and gives it the focus
+//
+// Window options, every key optional (a missing key leaves that property alone;
+// unknown keys are ignored):
+//   "title"           text
+//   "titleBarStyle"   "normal" (the system's title bar and buttons) | "hidden"
+//   "skipTaskbar"     bool
+//   "backgroundColor" {"alpha", "red", "green", "blue"}: integers 0..255; alpha 0
+//                     leaves the view's background to its content
+//   "minimumSize"     {"width", "height"}: numbers ≥ 0
+//   "size"            {"width", "height"}: numbers ≥ 0, the client area
+//   "center"          bool: centre the window in the work area of its monitor
+//                     (asked from the screen-information channel)
+//
+// Errors: "invalid_arguments" (the options are malformed; nothing is applied),
+// "no_window" (the engine has no view window), "not_implemented" (other methods).
+//
+// Registration entry of the plug-in library: RegisterWindowPlugin(registrar), with
+// the registration name WINDOW_PLUGIN_REGISTRATION_NAME.
+
+#include "plugin_protocol/ScreenInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace pelloro::plugins {
+
+inline constexpr const char* windowManagerChannel = "pelloro/window_manager";
+
+namespace window_methods {
+inline constexpr const char* ensureInitialized = "ensureInitialized";
+inline constexpr const char* waitUntilReadyToShow = "waitUntilReadyToShow";
+inline constexpr const char* show = "show";
+inline constexpr const char* focus = "focus";
+} // namespace window_methods
+
+namespace window_errors {
+inline constexpr const char* noWindow = "no_window";
+} // namespace window_errors
+
+struct LogicalSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    friend bool operator==(const LogicalSize&, const LogicalSize&) = default;
+};
+
+struct LogicalPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    friend bool operator==(const LogicalPoint&, const LogicalPoint&) = default;
+};
+
+struct ArgbColor {
+    std::uint8_t alpha = 0;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const ArgbColor&, const ArgbColor&) = default;
+};
+
+enum class TitleBarStyle { normal, hidden };
+
+struct WindowOptions {
+    std::optional<std::string> title;
+    std::optional<TitleBarStyle> titleBarStyle;
+    std::optional<bool> skipTaskbar;
+    std::optional<ArgbColor> backgroundColor;
+    std::optional<LogicalSize> minimumSize;
+    std::optional<LogicalSize> size;
+    bool center = false;
+
+    /// The options in `args`, or the text of what is wrong with them.
+    static std::variant<WindowOptions, std::string> parse(const nlohmann::json& args);
+};
+
+/// Largest size or coordinate accepted, far beyond any screen.
+inline constexpr double maximumLogicalExtent = 1'000'000.0;
+
+inline std::variant<WindowOptions, std::string> WindowOptions::parse(const nlohmann::json& args)
+{
+    WindowOptions options;
+    if (args.is_null()) {
+        return options;
+    }
+    if (!args.is_object()) {
+        return std::string("the options must be an object");
+    }
+    const auto has = [&args](const char* key) { return args.contains(key) && !args[key].is_null(); };
+    const auto sizeOf = [&args](const char* key) -> std::optional<LogicalSize> {
+        const auto& value = args[key];
+        if (!value.is_object() || !value.contains("width") || !value.contains("height")
+            || !value["width"].is_number() || !value["height"].is_number()) {
+            return std::nullopt;
+        }
+        const double width = value["width"].get<double>();
+        const double height = value["height"].get<double>();
+        const auto valid = [](double number) { return std::isfinite(number) && number >= 0 && number <= maximumLogicalExtent; };
+        if (!valid(width) || !valid(height)) {
+            return std::nullopt;
+        }
+        return LogicalSize{static_cast<std::int32_t>(std::lround(width)), static_cast<std::int32_t>(std::lround(height))};
+    };
+
+    if (has("title")) {
+        if (!args["title"].is_string()) {
+            return std::string("title must be a text");
+        }
+        options.title = args["title"].get<std::string>();
+    }
+    if (has("titleBarStyle")) {
+        const auto& style = args["titleBarStyle"];
+        if (style == "normal") {
+            options.titleBarStyle = TitleBarStyle::normal;
+        } else if (style == "hidden") {
+            options.titleBarStyle = TitleBarStyle::hidden;
+        } else {
+            return std::string("titleBarStyle must be \"normal\" or \"hidden\"");
+        }
+    }
+    if (has("skipTaskbar")) {
+        if (!args["skipTaskbar"].is_boolean()) {
+            return std::string("skipTaskbar must be true or false");
+        }
+        options.skipTaskbar = args["skipTaskbar"].get<bool>();
+    }
+    if (has("backgroundColor")) {
+        const auto& color = args["backgroundColor"];
+        ArgbColor parsed;
+        const std::pair<const char*, std::uint8_t*> channels[] = {
+            {"alpha", &parsed.alpha}, {"red", &parsed.red}, {"green", &parsed.green}, {"blue", &parsed.blue}};
+        for (const auto& [name, field] : channels) {
+            if (!color.is_object() || !color.contains(name) || !color[name].is_number_integer()
+                || color[name].get<std::int64_t>() < 0 || color[name].get<std::int64_t>() > 255) {
+                return std::string("backgroundColor must hold alpha, red, green and blue, each 0 to 255");
+            }
+            *field = static_cast<std::uint8_t>(color[name].get<std::int64_t>());
+        }
+        options.backgroundColor = parsed;
+    }
+    for (auto [key, field] : {std::pair{"minimumSize", &options.minimumSize}, std::pair{"size", &options.size}}) {
+        if (has(key)) {
+            *field = sizeOf(key);
+            if (!*field) {
+                return std::string(key) + " must be {\"width\", \"height\"} with numbers from 0 to 1000000";
+            }
+        }
+    }
+    if (has("center")) {
+        if (!args["center"].is_boolean()) {
+            return std::string("center must be true or false");
+        }
+        options.center = args["center"].get<bool>();
+    }
+    return options;
+}
+
+/// Where a window of `outerSize` goes to be centred in `workArea`; a window larger
+/// than the work area keeps to its top-left corner, so the title bar stays reachable.
+inline LogicalPoint centeredOrigin(const LogicalRect& workArea, const LogicalSize& outerSize)
+{
+    const auto axis = [](std::int32_t start, std::int32_t available, std::int32_t extent) {
+        const std::int64_t offset = (static_cast<std::int64_t>(available) - extent) / 2;
+        return static_cast<std::int32_t>(start + std::max<std::int64_t>(0, offset));
+    };
+    return {axis(workArea.x, workArea.width, outerSize.width), axis(workArea.y, workArea.height, outerSize.height)};
+}
+
+} // namespace pelloro::plugins

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// The pelloro program on Linux: builds the engine project, creates the engine and
+// its view (which is the top-level window here), registers the plug-ins, shows the
+// window after the first frame and runs the loop until the window is closed.
+// Exit code 0 after a close, 1 when the view cannot be created.
+
+#include "engine/engine_c_api.h"
+#include "screen_info_plugin.h"
+#include "window_manager_plugin.h"
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifndef PELLORO_RUNNER_REGISTERS_WINDOW_PLUGIN
+#define PELLORO_RUNNER_REGISTERS_WINDOW_PLUGIN 1
+#endif
+
+namespace {
+
+constexpr std::int32_t initialWidth = 1280;
+constexpr std::int32_t initialHeight = 720;
+constexpr const char* initialTitle = "pelloro";
+
+/// What the engine is told to load; paths relative to the program's folder.
+struct EngineProject {
+    std::string assetsPath;
+    std::string icuDataPath;
+    std::string appLibraryPath;
+    std::string entryPointName;
+    std::vector<std::string> entryPointArguments;
+    std::int32_t gpuPreference = 0;
+    std::int32_t uiThreadPolicy = 0;
+};
+
+EngineProject buildProject(const std::string& dataFolder, std::vector<std::string> arguments)
+{
+    EngineProject project;
+    project.assetsPath = dataFolder;
+    project.icuDataPath = dataFolder + "/icudtl.dat";
+    project.appLibraryPath = dataFolder + "/app.so";
+    project.entryPointArguments = std::move(arguments);
+    return project;
+}
+
+/// The command-line arguments without the program name, in order.
+std::vector<std::string> argumentsOf(int argc, char** argv)
+{
+    std::vector<std::string> arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments.emplace_back(argv[index] != nullptr ? argv[index] : "");
+    }
+    return arguments;
+}
+
+EngineRef createEngine(const EngineProject& project)
+{
+    std::vector<const char*> argv;
+    for (const auto& argument : project.entryPointArguments) {
+        argv.push_back(argument.c_str());
+    }
+    const EngineProperties properties{project.assetsPath.c_str(),
+                                      project.icuDataPath.c_str(),
+                                      project.appLibraryPath.c_str(),
+                                      project.entryPointName.c_str(),
+                                      static_cast<std::int32_t>(argv.size()),
+                                      argv.empty() ? nullptr : argv.data(),
+                                      project.gpuPreference,
+                                      project.uiThreadPolicy};
+    return EngineCreate(&properties);
+}
+
+void RegisterPluginLibraries(EngineRef engine)
+{
+    RegisterScreenPlugin(EngineGetPluginRegistrar(engine, SCREEN_PLUGIN_REGISTRATION_NAME));
+#if PELLORO_RUNNER_REGISTERS_WINDOW_PLUGIN
+    RegisterWindowPlugin(EngineGetPluginRegistrar(engine, WINDOW_PLUGIN_REGISTRATION_NAME));
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const EngineProject project = buildProject("data", argumentsOf(argc, argv));
+
+    EngineRef engine = createEngine(project);
+    ViewControllerRef controller = engine != nullptr ? ViewControllerCreate(initialWidth, initialHeight, engine) : nullptr;
+    if (controller == nullptr) {
+        std::cerr << "Failed to create view controller." << std::endl;
+        return 1;
+    }
+    ViewRef view = ViewControllerGetView(controller);
+    ViewSetWindowTitle(view, initialTitle);
+    RegisterPluginLibraries(engine);
+
+    // The window stays hidden until the engine has drawn its first frame; the app
+    // may show it earlier through the window-management plug-in.
+    EngineSetNextFrameCallback(engine, [](void* shownView) { ViewShowWindow(static_cast<ViewRef>(shownView)); }, view);
+    ViewControllerForceRedraw(controller);
+
+    ViewControllerRunLoop(controller);
+    ViewControllerDestroy(controller);
+    return 0;
+}
