@@ -1,0 +1,52 @@
+#include "app/SettingsDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace harnox {
+namespace {
+
+class FixedEnvironment final : public Environment {
+public:
+    explicit FixedEnvironment(std::map<std::string, std::string> values) : _values(std::move(values)) {}
+    std::optional<std::string> variable(std::string_view name) const override
+    {
+        const auto found = _values.find(std::string(name));
+        return found == _values.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    std::map<std::string, std::string> _values;
+};
+
+TEST(SettingsDirectory, FollowsTheEnvironmentInOrder)
+{
+    const SettingsFolderRules windows{'\\', false, "C:\\Temp\\"};
+    const SettingsFolderRules linux{'/', true, "/tmp"};
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> environment;
+        const SettingsFolderRules& rules;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"data dir wins, no maker level", {{"HARNOX_DATA_DIR", "D:\\data"}, {"APPDATA", "C:\\AppData"}}, windows, "D:\\data\\pelloro"},
+        {"data dir ending in a separator", {{"HARNOX_DATA_DIR", "D:\\data\\"}}, windows, "D:\\data\\pelloro"},
+        {"empty data dir counts as unset", {{"HARNOX_DATA_DIR", ""}, {"APPDATA", "C:\\AppData"}}, windows, "C:\\AppData\\Harnox\\pelloro"},
+        {"no APPDATA: temporary folder", {}, windows, "C:\\Temp\\Harnox\\pelloro"},
+        {"empty APPDATA: relative folder", {{"APPDATA", ""}}, windows, "Harnox\\pelloro"},
+        {"Linux data dir", {{"HARNOX_DATA_DIR", "/srv/x"}}, linux, "/srv/x/pelloro"},
+        {"Linux APPDATA still honoured", {{"APPDATA", "/a"}, {"XDG_CONFIG_HOME", "/c"}}, linux, "/a/Harnox/pelloro"},
+        {"XDG configuration folder", {{"XDG_CONFIG_HOME", "/home/u/cfg"}, {"HOME", "/home/u"}}, linux, "/home/u/cfg/Harnox/pelloro"},
+        {"empty XDG folder: home", {{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, linux, "/home/u/.config/Harnox/pelloro"},
+        {"no home at all: temporary folder", {}, linux, "/tmp/Harnox/pelloro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(settingsDirectory(FixedEnvironment(c.environment), "Harnox", "pelloro", c.rules), c.expected);
+    }
+}
+
+} // namespace
+} // namespace harnox
