@@ -76,6 +76,7 @@ TEST_F(InstallerLanguageRegistryTest, ReadsShortStringValuesOnly)
         {"63 characters", text(std::wstring(63, L'a')), std::string(63, 'a')},
         {"63 characters, stored without a terminator", text(std::wstring(63, L'b'), false), std::string(63, 'b')},
         {"64 characters", text(std::wstring(64, L'a')), std::nullopt},
+        {"64 characters, stored without a terminator", text(std::wstring(64, L'c'), false), std::nullopt},
         {"200 characters", text(std::wstring(200, L'a')), std::nullopt},
         {"a number", number(7), std::nullopt},
         {"no value", std::nullopt, std::nullopt},

@@ -47,7 +47,13 @@ std::optional<std::string> readRegistryValue(RegistryHive hive, std::string_view
         }
         const std::size_t units = std::min<std::size_t>(size / 2, data.size());
         std::wstring_view text(data.data(), units);
-        text = text.substr(0, text.find(L'\0'));
+        const std::size_t end = text.find(L'\0');
+        if (end == std::wstring_view::npos && units == data.size()) {
+            // A full buffer without a terminator holds 64 characters or more; the
+            // call refuses such values, and so does this reader should it not.
+            return std::nullopt;
+        }
+        text = text.substr(0, end);
         return std::string(trimWhitespace(utf8FromWide(text)));
     } catch (const std::exception&) {
         return std::nullopt;
