@@ -33,6 +33,12 @@ std::filesystem::path AppLibrary::executableFolder()
 #endif
 }
 
+std::string AppLibrary::displayName(const std::filesystem::path& path)
+{
+    const auto text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::filesystem::path AppLibrary::resolve(const std::filesystem::path& relative)
 {
     return relative.is_absolute() ? relative : executableFolder() / relative;
@@ -47,7 +53,7 @@ std::unique_ptr<AppLibrary> AppLibrary::open(const std::filesystem::path& path, 
 #ifdef _WIN32
     HMODULE module = LoadLibraryW(path.c_str());
     if (module == nullptr) {
-        error = "cannot load " + path.string() + " (error " + std::to_string(GetLastError()) + ")";
+        error = "cannot load " + displayName(path) + " (error " + std::to_string(GetLastError()) + ")";
         return nullptr;
     }
     return std::unique_ptr<AppLibrary>(new AppLibrary(reinterpret_cast<void*>(module)));
@@ -55,7 +61,7 @@ std::unique_ptr<AppLibrary> AppLibrary::open(const std::filesystem::path& path, 
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle == nullptr) {
         const char* reason = dlerror();
-        error = reason != nullptr ? reason : "cannot load " + path.string();
+        error = reason != nullptr ? reason : "cannot load " + displayName(path);
         return nullptr;
     }
     return std::unique_ptr<AppLibrary>(new AppLibrary(handle));

@@ -30,6 +30,8 @@ public:
     /// `relative` resolved against the folder of the running executable.
     static std::filesystem::path resolve(const std::filesystem::path& relative);
     static std::filesystem::path executableFolder();
+    /// `path` as UTF-8 text for messages (never throws on unconvertible names).
+    static std::string displayName(const std::filesystem::path& path);
 
 private:
     explicit AppLibrary(void* handle) : _handle(handle) {}

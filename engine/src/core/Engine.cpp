@@ -57,6 +57,10 @@ bool Engine::start(std::int32_t width, std::int32_t height)
     if (_started) {
         return true;
     }
+    if (_project.appLibraryPath.empty()) {
+        std::fprintf(stderr, "engine: no app library was given\n");
+        return false;
+    }
     const auto path = AppLibrary::resolve(std::filesystem::path(_project.appLibraryPath));
     std::string error;
     _appLibrary = AppLibrary::open(path, error);
@@ -67,7 +71,8 @@ bool Engine::start(std::int32_t width, std::int32_t height)
     const EngineAppEntry entry = _appLibrary->entry(_project.entryPointName);
     if (entry == nullptr) {
         const std::string name = _project.entryPointName.empty() ? ENGINE_APP_DEFAULT_ENTRY : _project.entryPointName;
-        std::fprintf(stderr, "engine: the app library %s has no entry \"%s\"\n", path.string().c_str(), name.c_str());
+        std::fprintf(stderr, "engine: the app library %s has no entry \"%s\"\n", AppLibrary::displayName(path).c_str(),
+                     name.c_str());
         return false;
     }
     ViewEvents events;

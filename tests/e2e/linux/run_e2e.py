@@ -12,6 +12,9 @@ Cases:
   missing_app             no data/app.so → exit 1 with the message on stderr
   without_window_plugin   the window-management plug-in is not registered: the
                           runner's own window still appears, shows the app, closes → 0
+  install_layout          `cmake --install` puts the program and its three libraries
+                          side by side (data/app.so below when the app is built), and
+                          the installed program finds its libraries
 """
 
 import argparse
@@ -241,10 +244,31 @@ def case_without_window_plugin(options, folder, failures):
             program.stop()
 
 
+def case_install_layout(options, folder, failures):
+    if not failures.check(options.build_dir and options.cmake, "--build-dir and --cmake are needed"):
+        return
+    result = subprocess.run([options.cmake, "--install", options.build_dir, "--prefix", folder],
+                            capture_output=True, text=True, timeout=120)
+    if not failures.check(result.returncode == 0, f"cmake --install failed: {result.stderr}"):
+        return
+    expected = [os.path.basename(path) for path in [options.runner, *options.library]]
+    for name in expected:
+        failures.check(os.path.isfile(os.path.join(folder, name)), f"{name} is not installed beside the program")
+    app = os.path.join(folder, "data", "app.so")
+    failures.check(os.path.isfile(app) == options.expect_app,
+                   f"data/app.so {'missing' if options.expect_app else 'installed without an app target'}")
+    program = os.path.join(folder, os.path.basename(options.runner))
+    linked = subprocess.run(["ldd", program], capture_output=True, text=True).stdout
+    failures.check("not found" not in linked, f"the installed program misses libraries:\n{linked}")
+    for name in expected[1:]:
+        failures.check(os.path.join(folder, name) in linked, f"{name} is not taken from beside the program:\n{linked}")
+
+
 CASES = {
     "window": case_window,
     "missing_app": case_missing_app,
     "without_window_plugin": case_without_window_plugin,
+    "install_layout": case_install_layout,
 }
 
 
@@ -254,6 +278,9 @@ def main():
     parser.add_argument("--runner-without-window-plugin", required=True)
     parser.add_argument("--library", action="append", default=[])
     parser.add_argument("--app", required=True)
+    parser.add_argument("--build-dir", help="build folder, for install_layout")
+    parser.add_argument("--cmake", help="the cmake program, for install_layout")
+    parser.add_argument("--expect-app", action="store_true", help="the build has an app library target")
     parser.add_argument("--case", choices=sorted(CASES), action="append")
     options = parser.parse_args()
 
