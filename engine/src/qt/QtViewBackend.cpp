@@ -11,6 +11,8 @@
 #include <QScreen>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -192,6 +194,17 @@ void QtViewBackend::reloadSystemFonts()
 
 std::unique_ptr<ViewBackend> createPlatformViewBackend()
 {
+    // Without any display Qt's default platform ends the process on the spot; the
+    // engine fails instead, so that the runner can report it and exit normally.
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (QCoreApplication::instance() == nullptr && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY")
+        && !isSet("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "engine: no display to show the view on\n");
+        return nullptr;
+    }
     return std::make_unique<QtViewBackend>();
 }
 

@@ -10,6 +10,7 @@ window's title and geometry, its minimum size, and the exit code after closing.
 Cases:
   window                  title, size, centring, minimum size, arguments, close → 0
   missing_app             no data/app.so → exit 1 with the message on stderr
+  no_display              no display at all → exit 1 with the message, no crash
   without_window_plugin   the window-management plug-in is not registered: the
                           runner's own window still appears, shows the app, closes → 0
   install_layout          `cmake --install` puts the program and its three libraries
@@ -219,6 +220,17 @@ def case_missing_app(options, folder, failures):
             program.stop()
 
 
+def case_no_display(options, folder, failures):
+    assemble(folder, options)
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    result = subprocess.run([os.path.join(folder, os.path.basename(options.runner))], env=env,
+                            capture_output=True, text=True, timeout=30)
+    failures.check(result.returncode == 1, f"exit code without a display is {result.returncode}, expected 1")
+    failures.check("Failed to create view controller.\n" in result.stderr,
+                   f"message missing from stderr: {result.stderr!r}")
+
+
 def case_without_window_plugin(options, folder, failures):
     assemble(folder, options)
     with VirtualDisplay() as display:
@@ -267,6 +279,7 @@ def case_install_layout(options, folder, failures):
 CASES = {
     "window": case_window,
     "missing_app": case_missing_app,
+    "no_display": case_no_display,
     "without_window_plugin": case_without_window_plugin,
     "install_layout": case_install_layout,
 }
