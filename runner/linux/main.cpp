@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     const EngineProject project = buildProject("data", argumentsOf(argc, argv));
 
     EngineRef engine = createEngine(project);
-    ViewControllerRef controller = engine != nullptr ? ViewControllerCreate(initialWidth, initialHeight, engine) : nullptr;
+    ViewControllerRef controller =
+        engine != nullptr ? ViewControllerCreate(initialWidth, initialHeight, engine) : nullptr;
     if (controller == nullptr) {
         std::cerr << "Failed to create view controller." << std::endl;
         return 1;

@@ -226,7 +226,8 @@ class MethodChannel {
 public:
     using Handler = std::function<void(const MethodCall&, MethodResponder)>;
 
-    MethodChannel(MessengerRef messenger, std::string name) : _messenger(MessengerAddRef(messenger)), _name(std::move(name))
+    MethodChannel(MessengerRef messenger, std::string name)
+        : _messenger(MessengerAddRef(messenger)), _name(std::move(name))
     {
     }
     MethodChannel(const MethodChannel&) = delete;

@@ -16,7 +16,8 @@ Engine* runningAppEngine = nullptr;
 
 Engine::Engine(EngineProject project, std::unique_ptr<ViewBackend> backend)
     : _project(std::move(project)), _backend(std::move(backend)),
-      _messenger(new Messenger([backend = _backend.get()](Messenger::Task task) { backend->postTask(std::move(task)); }))
+      _messenger(new Messenger(
+          [backend = _backend.get()](Messenger::Task task) { backend->postTask(std::move(task)); }))
 {
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,21 @@ void callWindow(const std::string& method, const Json& args, std::function<void(
         });
 }
 
+/// Bad requests after the start: the plug-in must answer them with errors and
+/// leave the window as it is.
+void probeErrors()
+{
+    const std::pair<std::string, Json> probes[] = {
+        {"waitUntilReadyToShow", Json{{"size", "big"}, {"title", "Broken"}}},
+        {"maximizeEverything", nullptr},
+    };
+    for (const auto& [method, args] : probes) {
+        AppBinding::ensureInitialized().invokeMethod(windowChannel, method, args, [method](const MethodResult& result) {
+            report({{"probe", method}, {"code", result.ok() ? "" : result.error().code}});
+        });
+    }
+}
+
 void prepareWindow()
 {
     const Json options = {
@@ -59,7 +75,8 @@ void prepareWindow()
         {"titleBarStyle", "normal"},
     };
     callWindow("ensureInitialized", nullptr, [options] {
-        callWindow("waitUntilReadyToShow", options, [] { callWindow("show", nullptr, [] { callWindow("focus", nullptr, {}); }); });
+        callWindow("waitUntilReadyToShow", options,
+                   [] { callWindow("show", nullptr, [] { callWindow("focus", nullptr, probeErrors); }); });
     });
 }
 

@@ -92,16 +92,11 @@ private:
             window->setWindowTitle(QString::fromStdString(*options.title));
         }
         if (options.titleBarStyle) {
-            const bool frameless = *options.titleBarStyle == TitleBarStyle::hidden;
-            if (window->windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) {
-                window->setWindowFlag(Qt::FramelessWindowHint, frameless);
-            }
+            _setFlag(window, Qt::FramelessWindowHint, *options.titleBarStyle == TitleBarStyle::hidden);
         }
         if (options.skipTaskbar) {
             // Qt's only portable way to keep a window off the taskbar is a tool window.
-            if (window->windowFlags().testFlag(Qt::Tool) != *options.skipTaskbar) {
-                window->setWindowFlag(Qt::Tool, *options.skipTaskbar);
-            }
+            _setFlag(window, Qt::Tool, *options.skipTaskbar);
         }
         if (options.backgroundColor) {
             const ArgbColor color = *options.backgroundColor;
@@ -119,6 +114,20 @@ private:
         }
         if (options.size) {
             window->resize(options.size->width, options.size->height);
+        }
+    }
+
+    /// Changing a window's flags makes Qt recreate the native window hidden; a
+    /// window that was shown is shown again.
+    static void _setFlag(QWidget* window, Qt::WindowType flag, bool on)
+    {
+        if (window->windowFlags().testFlag(flag) == on) {
+            return;
+        }
+        const bool wasVisible = window->isVisible();
+        window->setWindowFlag(flag, on);
+        if (wasVisible) {
+            window->show();
         }
     }
 

@@ -188,6 +188,12 @@ def case_window(options, folder, failures):
 
             focus = wait_for(lambda: program.window_report("focus"), 5)
             failures.check(focus and focus.get("ok"), f"focus did not succeed: {focus}")
+            probes = wait_for(lambda: {line["probe"]: line["code"] for line in program.reports() if "probe" in line}
+                              if sum("probe" in line for line in program.reports()) == 2 else None, 5)
+            failures.check(probes == {"waitUntilReadyToShow": "invalid_arguments",
+                                      "maximizeEverything": "not_implemented"},
+                           f"bad window requests were answered with {probes}")
+            failures.check(display.visible_window("Pelloro") == window, "a malformed request changed the title")
             arguments = next((line["arguments"] for line in program.reports() if "arguments" in line), None)
             failures.check(arguments == ["one", "", "three"], f"the app got the arguments {arguments}")
 

@@ -117,11 +117,14 @@ inline std::variant<WindowOptions, std::string> WindowOptions::parse(const nlohm
         }
         const double width = value["width"].get<double>();
         const double height = value["height"].get<double>();
-        const auto valid = [](double number) { return std::isfinite(number) && number >= 0 && number <= maximumLogicalExtent; };
+        const auto valid = [](double number) {
+            return std::isfinite(number) && number >= 0 && number <= maximumLogicalExtent;
+        };
         if (!valid(width) || !valid(height)) {
             return std::nullopt;
         }
-        return LogicalSize{static_cast<std::int32_t>(std::lround(width)), static_cast<std::int32_t>(std::lround(height))};
+        return LogicalSize{static_cast<std::int32_t>(std::lround(width)),
+                           static_cast<std::int32_t>(std::lround(height))};
     };
 
     if (has("title")) {
