@@ -1,33 +1,200 @@
 #include "app/widgets/HarnoxApp.h"
 
 #include "app/AppSpec.h"
+#include "app/HarnoxLocaleController.h"
+#include "ui/ActiveColorScheme.h"
+#include "ui/ThemeModeController.h"
+#include "ui/widgets/ColorSchemeLerp.h"
+#include "ui/widgets/HarnoxTheme.h"
+#include "ui/widgets/SystemBrightness.h"
 
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace harnox {
+namespace {
+
+// Length of the animated change between the light and the dark look.
+constexpr int themeChangeMs = 200;
+
+QString qString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
 
 struct HarnoxApp::Parts {
-    QWidget* home = nullptr;
+    Parts(state::ProviderContainer& owner, HomeBuilder homeBuilder)
+        : container(owner), builder(std::move(homeBuilder))
+    {
+    }
+
+    state::ProviderContainer& container;
+    HomeBuilder builder;
+    QVBoxLayout* layout = nullptr;
+    QPointer<QWidget> home;
+    std::shared_ptr<SystemBrightness> system;
+    QVariantAnimation animation;
+    ColorScheme from;
+    ColorScheme to;
+    std::unique_ptr<QTranslator> translator;
+    state::Subscription specSubscription;
+    state::Subscription localeSubscription;
+    state::Subscription themeModeSubscription;
+
+    Brightness targetBrightness()
+    {
+        switch (container.read(themeModeProvider)) {
+        case ThemeMode::light:
+            return Brightness::light;
+        case ThemeMode::dark:
+            return Brightness::dark;
+        case ThemeMode::system:
+            break;
+        }
+        return system ? system->brightness() : Brightness::light;
+    }
+
+    // Makes `scheme` the look in force: published for custom-painted widgets and
+    // applied to the application's palette and style sheet.
+    void show(const ColorScheme& scheme)
+    {
+        container.notifier(activeColorSchemeProvider).show(scheme);
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            HarnoxTheme theme = scheme.brightness == Brightness::dark ? HarnoxTheme::dark() : HarnoxTheme::light();
+            theme.scheme = scheme;
+            theme.apply(*app);
+        }
+    }
+
+    // Moves to the look the theme mode (and in "system" mode the system's
+    // preference) asks for; with `animate`, over 200 ms through mixed schemes.
+    void updateLook(bool animate)
+    {
+        const ColorScheme& target = harnoxColorScheme(targetBrightness());
+        const bool running = animation.state() == QAbstractAnimation::Running;
+        if (running && to == target) {
+            return;
+        }
+        const ColorScheme current = container.read(activeColorSchemeProvider);
+        animation.stop();
+        if (!animate || current == target) {
+            to = target;
+            show(target);
+            return;
+        }
+        // A change during a change starts from the colours shown at that moment.
+        from = current;
+        to = target;
+        animation.start();
+    }
+
+    void applyLanguage(HarnoxLocale locale)
+    {
+        const QLocale qtLocale(qString(localeCode(locale)));
+        QLocale::setDefault(qtLocale);
+        // Qt's own texts (standard buttons, dialogs) in the same language, where
+        // Qt has them; a language variant (pt_BR, zh_CN) serves its language.
+        auto next = std::make_unique<QTranslator>();
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        const bool loaded = next->load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+        translator.reset();
+        if (loaded) {
+            translator = std::move(next);
+            QCoreApplication::installTranslator(translator.get());
+        }
+    }
 };
 
 HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWidget* parent)
-    : QWidget(parent), _parts(std::make_unique<Parts>())
+    : QWidget(parent), _parts(std::make_unique<Parts>(container, std::move(home)))
 {
-    const AppSpec spec = container.read(appSpecProvider);
-    setWindowTitle(QString::fromStdString(spec.name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (home) {
-        _parts->home = home(container, this);
-        layout->addWidget(_parts->home);
+    Parts& parts = *_parts;
+    setWindowTitle(qString(container.read(appSpecProvider).name));
+    setAutoFillBackground(true);
+
+    parts.system = container.read(systemBrightnessProvider);
+    if (parts.system) {
+        connect(parts.system.get(), &SystemBrightness::changed, this, [this] {
+            if (_parts->container.read(themeModeProvider) == ThemeMode::system) {
+                _parts->updateLook(true);
+            }
+        });
     }
+    parts.animation.setDuration(themeChangeMs);
+    parts.animation.setStartValue(0.0);
+    parts.animation.setEndValue(1.0);
+    connect(&parts.animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        _parts->show(lerpColorScheme(_parts->from, _parts->to, value.toDouble()));
+    });
+
+    // The language entry's first resolution happens here, before the first screen.
+    parts.applyLanguage(container.read(harnoxLocaleProvider));
+    parts.updateLook(false);
+
+    parts.layout = new QVBoxLayout(this);
+    parts.layout->setContentsMargins(0, 0, 0, 0);
+    parts.layout->setSpacing(0);
+    _rebuildHome();
+
+    parts.specSubscription = container.listen(appSpecProvider, [this] {
+        setWindowTitle(qString(_parts->container.read(appSpecProvider).name));
+    });
+    parts.localeSubscription = container.listen(harnoxLocaleProvider, [this] {
+        _parts->applyLanguage(_parts->container.read(harnoxLocaleProvider));
+        _rebuildHome();
+    });
+    parts.themeModeSubscription = container.listen(themeModeProvider, [this] { _parts->updateLook(true); });
 }
 
-HarnoxApp::~HarnoxApp() = default;
+HarnoxApp::~HarnoxApp()
+{
+    _parts->animation.stop();
+}
 
 QWidget* HarnoxApp::home() const
 {
     return _parts->home;
+}
+
+void HarnoxApp::_rebuildHome()
+{
+    Parts& parts = *_parts;
+    if (!parts.builder) {
+        return;
+    }
+    // A keyboard user keeps their place: the control that had the focus gets it
+    // back in the new screen when it has a name.
+    QString focusedName;
+    QWidget* old = parts.home;
+    if (old != nullptr) {
+        if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && old->isAncestorOf(focused)) {
+            focusedName = focused->objectName();
+        }
+        // The old screen may be the one whose menu asked for the change, so it is
+        // taken out of the window now and deleted once that call has returned.
+        parts.layout->removeWidget(old);
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    parts.home = parts.builder(parts.container, this);
+    if (parts.home == nullptr) {
+        return;
+    }
+    parts.layout->addWidget(parts.home);
+    parts.home->show();
+    if (!focusedName.isEmpty()) {
+        if (auto* again = parts.home->findChild<QWidget*>(focusedName)) {
+            again->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 } // namespace harnox

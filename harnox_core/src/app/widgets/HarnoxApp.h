@@ -27,6 +27,8 @@ public:
     QWidget* home() const;
 
 private:
+    void _rebuildHome();
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/Brightness.h"
+#include "ui/ColorScheme.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+
+namespace harnox {
+
+/// The look of the whole interface: the colour scheme of the maker's seed for
+/// one brightness, and the shapes and sizes every screen shares. The light and
+/// the dark theme differ only in the scheme.
+///
+/// Applied to the application (`apply`), it sets the Fusion style, a palette
+/// built from the scheme's roles and a style sheet for the shapes. Widgets ask
+/// for the shared shapes through dynamic properties:
+///   - `harnoxCard` = true on a QFrame: a card (low surface container, radius 12,
+///     1 px outline-variant border at 50 % opacity);
+///   - `harnoxButton` = "filled", "outlined" or "text" on a QPushButton (a plain
+///     QPushButton is outlined); every button has radius 10;
+///   - QFrame with the shape HLine or VLine: a 1 px divider.
+struct HarnoxTheme {
+    ColorScheme scheme;
+
+    double cardRadius = 12;
+    double cardBorderWidth = 1;
+    double cardBorderOpacity = 0.5;
+    double cardElevation = 0;
+    double dividerThickness = 1;
+    bool denseInputs = true;
+    double inputRadius = 10;
+    double buttonRadius = 10;
+    double headerElevation = 1;
+    int menuItemHeight = 48;
+
+    static HarnoxTheme light();
+    static HarnoxTheme dark();
+
+    /// Background of screens: the lowest surface container.
+    QColor screenBackground() const;
+    /// Background of the header bar: the surface.
+    QColor headerBackground() const;
+    /// Fill of cards: the low surface container.
+    QColor cardFill() const;
+    /// Border of cards: the outline variant at 50 % opacity.
+    QColor cardBorder() const;
+
+    /// Qt's colour roles taken from the scheme.
+    QPalette palette() const;
+    /// The application style sheet for the shared shapes; every colour in it is a
+    /// role of the scheme.
+    QString styleSheet() const;
+
+    /// Makes this the look of `app`: Fusion style, palette and style sheet. Cheap
+    /// to call again with the same theme.
+    void apply(QApplication& app) const;
+
+    friend bool operator==(const HarnoxTheme&, const HarnoxTheme&) = default;
+
+private:
+    static HarnoxTheme _base(Brightness brightness);
+};
+
+} // namespace harnox

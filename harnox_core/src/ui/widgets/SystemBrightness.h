@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/ProviderContainer.h"
+#include "ui/Brightness.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace harnox {
+
+/// The system's light/dark preference, which the "system" theme mode follows.
+class SystemBrightness : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// The look the system prefers now.
+    virtual Brightness brightness() const = 0;
+
+signals:
+    /// The preference may have changed; read `brightness` again.
+    void changed();
+};
+
+/// Where the app root learns the system's preference: the desktop's own setting
+/// where there is one (see PortalSystemBrightness). Tests put a fake here.
+extern const state::Provider<std::shared_ptr<SystemBrightness>> systemBrightnessProvider;
+
+} // namespace harnox
