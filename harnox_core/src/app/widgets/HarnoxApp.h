@@ -19,6 +19,8 @@ using HomeBuilder = std::function<QWidget*(state::ProviderContainer&, QWidget* p
 /// (locale and Qt's own translations), and shows the home screen, built afresh
 /// when the language changes.
 class HarnoxApp : public QWidget {
+    Q_OBJECT
+
 public:
     HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWidget* parent = nullptr);
     ~HarnoxApp() override;

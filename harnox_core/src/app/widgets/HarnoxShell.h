@@ -13,6 +13,8 @@ namespace harnox {
 /// holding `child`, and the footer strip linking to the maker's feedback page.
 /// It keeps no state of its own: everything it shows follows the state container.
 class HarnoxShell : public QWidget {
+    Q_OBJECT
+
 public:
     /// Takes ownership of `child` (it becomes a child widget of the content area).
     HarnoxShell(state::ProviderContainer& container, QWidget* child, QWidget* parent = nullptr);
@@ -21,6 +23,8 @@ public:
     QWidget* child() const { return _child; }
 
 private:
+    void _refresh();
+
     struct Parts;
 
     QWidget* _child;

@@ -8,6 +8,8 @@ namespace harnox {
 /// "…" when cut, and cuts again on every resize. It can shrink to any width; its
 /// size hint is the width of the whole text. Screen readers get the whole text.
 class ElidedLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@ namespace harnox {
 /// scheme's primary colour (top left) to its tertiary colour (bottom right), with
 /// the maker's initial in the middle in on-primary. Follows the active scheme.
 class HarnoxLogo : public QWidget {
+    Q_OBJECT
+
 public:
     HarnoxLogo(state::ProviderContainer& container, double size, QWidget* parent = nullptr);
 

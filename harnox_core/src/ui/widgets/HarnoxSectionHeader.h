@@ -9,6 +9,8 @@ namespace harnox {
 /// scheme's primary colour, bold, slightly spaced, cut with "…" when it does not
 /// fit the width it is given. Follows the active scheme.
 class HarnoxSectionHeader : public ElidedLabel {
+    Q_OBJECT
+
 public:
     HarnoxSectionHeader(state::ProviderContainer& container, const QString& title, QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "ui/widgets/QtColors.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -227,8 +228,13 @@ QString HarnoxTheme::styleSheet() const
 
 void HarnoxTheme::apply(QApplication& app) const
 {
-    if (app.style() == nullptr || app.style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
-        app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Set once: with a style sheet in force, app.style() no longer tells which
+    // style lies beneath. Should anything replace the style, Qt deletes ours and
+    // it is set again here.
+    static QPointer<QStyle> fusion;
+    if (fusion.isNull()) {
+        fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        app.setStyle(fusion);
     }
     const QPalette newPalette = palette();
     if (!(app.palette() == newPalette)) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/AppSpec.h"
+#include "app/HarnoxLocaleController.h"
+#include "platform/WallClock.h"
+#include "services/MemorySettingsService.h"
+#include "services/SettingsService.h"
+#include "state/ProviderContainer.h"
+#include "support/FakeWallClock.h"
+#include "support/FixedLocaleController.h"
+#include "ui/widgets/SystemBrightness.h"
+
+#include <memory>
+
+namespace harnox::testing {
+
+/// A system preference the test sets by hand.
+class FakeSystemBrightness final : public SystemBrightness {
+public:
+    Brightness brightness() const override { return _brightness; }
+
+    void set(Brightness brightness)
+    {
+        _brightness = brightness;
+        emit changed();
+    }
+
+private:
+    Brightness _brightness = Brightness::light;
+};
+
+inline AppSpec frameTestSpec()
+{
+    return AppSpec{"pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}};
+}
+
+/// The state container of the frame's widget tests: the product's identity, an
+/// in-memory settings store, a fake clock and system preference, and English as
+/// the first language.
+struct FrameTestContainer {
+    std::shared_ptr<MemorySettingsService> settings = std::make_shared<MemorySettingsService>();
+    std::shared_ptr<FakeWallClock> clock = std::make_shared<FakeWallClock>();
+    std::shared_ptr<FakeSystemBrightness> system = std::make_shared<FakeSystemBrightness>();
+    state::ProviderContainer container{{
+        appSpecProvider.overrideWithValue(frameTestSpec()),
+        settingsServiceProvider.overrideWithValue(settings),
+        wallClockProvider.overrideWithValue(clock),
+        systemBrightnessProvider.overrideWithValue(system),
+        harnoxLocaleProvider.overrideWith([]() -> std::unique_ptr<HarnoxLocaleController> {
+            return std::make_unique<FixedLocaleController<HarnoxLocale::en>>();
+        }),
+    }};
+};
+
+} // namespace harnox::testing

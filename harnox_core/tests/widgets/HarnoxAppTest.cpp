@@ -1,0 +1,136 @@
+#include "app/widgets/HarnoxApp.h"
+
+#include "FrameTestContainer.h"
+#include "app/widgets/HarnoxShell.h"
+#include "ui/ActiveColorScheme.h"
+#include "ui/ThemeModeController.h"
+#include "ui/widgets/QtColors.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace harnox {
+namespace {
+
+class HarnoxAppTest : public ::testing::Test {
+protected:
+    HarnoxAppTest()
+    {
+        // Every scheme published, in order, to see the steps of a change.
+        subscription = frame.container.listen(activeColorSchemeProvider, [this] {
+            published.push_back(frame.container.read(activeColorSchemeProvider));
+        });
+    }
+
+    void start()
+    {
+        app = std::make_unique<HarnoxApp>(frame.container, [this](state::ProviderContainer& container, QWidget* parent) {
+            ++homeBuilds;
+            auto* label = new QLabel(QLocale().toUpper(QStringLiteral("home")));
+            return new HarnoxShell(container, label, parent);
+        });
+        app->resize(700, 500);
+        app->show();
+    }
+
+    bool showsEventually(Brightness brightness)
+    {
+        const ColorScheme& target = harnoxColorScheme(brightness);
+        return QTest::qWaitFor([&] { return frame.container.read(activeColorSchemeProvider) == target; }, 2000) &&
+               QApplication::palette().color(QPalette::Window) == qColor(target.surfaceContainerLowest);
+    }
+
+    // Whether some published scheme lay strictly between the two looks.
+    bool passedThroughAMix() const
+    {
+        const ColorScheme& light = harnoxColorScheme(Brightness::light);
+        const ColorScheme& dark = harnoxColorScheme(Brightness::dark);
+        for (const ColorScheme& scheme : published) {
+            if (scheme.surface != light.surface && scheme.surface != dark.surface) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    testing::FrameTestContainer frame;
+    state::Subscription subscription;
+    std::vector<ColorScheme> published;
+    int homeBuilds = 0;
+    std::unique_ptr<HarnoxApp> app;
+};
+
+TEST_F(HarnoxAppTest, NamesTheWindowAndShowsTheHome)
+{
+    start();
+    EXPECT_EQ(app->windowTitle(), "Pelloro");
+    ASSERT_NE(app->home(), nullptr);
+    EXPECT_TRUE(app->home()->isVisible());
+    EXPECT_EQ(homeBuilds, 1);
+}
+
+TEST_F(HarnoxAppTest, DarkModeAnimatesToTheDarkScheme)
+{
+    start();
+    EXPECT_TRUE(showsEventually(Brightness::light));
+    published.clear();
+
+    frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
+    EXPECT_TRUE(showsEventually(Brightness::dark));
+    EXPECT_TRUE(passedThroughAMix());
+    EXPECT_GE(published.size(), 3u);
+}
+
+TEST_F(HarnoxAppTest, SystemModeFollowsTheSystemPreferenceLive)
+{
+    frame.system->set(Brightness::dark);
+    start();
+    // The first look is shown at once, without a change from light.
+    EXPECT_EQ(frame.container.read(activeColorSchemeProvider), harnoxColorScheme(Brightness::dark));
+
+    frame.system->set(Brightness::light);
+    EXPECT_TRUE(showsEventually(Brightness::light));
+
+    // An explicit mode no longer follows the system.
+    frame.container.notifier(themeModeProvider).set(ThemeMode::light);
+    frame.system->set(Brightness::dark);
+    QTest::qWait(300);
+    EXPECT_EQ(frame.container.read(activeColorSchemeProvider), harnoxColorScheme(Brightness::light));
+    EXPECT_EQ(frame.settings->getString("themeMode"), "light");
+}
+
+TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndRebuildsTheHome)
+{
+    start();
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    QPointer<QWidget> firstHome = app->home();
+
+    struct Case {
+        HarnoxLocale locale;
+        QLocale::Language language;
+        const char* close; // Qt's own "Close" button
+        const char* home;
+    };
+    for (const Case& c : {Case{HarnoxLocale::de, QLocale::German, "Schließen", "HOME"},
+                          Case{HarnoxLocale::ja, QLocale::Japanese, "閉じる", "HOME"},
+                          Case{HarnoxLocale::tr, QLocale::Turkish, "Kapat", "HOME"},
+                          Case{HarnoxLocale::en, QLocale::English, "Close", "HOME"}}) {
+        SCOPED_TRACE(c.close);
+        frame.container.notifier(harnoxLocaleProvider).set(c.locale);
+        EXPECT_EQ(QLocale().language(), c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), QString::fromUtf8(c.close));
+        ASSERT_NE(app->home(), nullptr);
+        EXPECT_TRUE(app->home()->isVisible());
+    }
+    EXPECT_EQ(homeBuilds, 5);
+    // The screens replaced are gone once the event loop has run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstHome.isNull(); }, 1000));
+    EXPECT_EQ(app->findChildren<HarnoxShell*>().size(), 1);
+}
+
+} // namespace
+} // namespace harnox
