@@ -26,7 +26,7 @@ wm=$!
 "$program" "$@" &
 app=$!
 for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^Pelloro$' 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --onlyvisible --name '^Pelloro$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
