@@ -82,6 +82,10 @@ TEST_F(HarnoxAppTest, DarkModeAnimatesToTheDarkScheme)
     frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
     EXPECT_TRUE(showsEventually(Brightness::dark));
     EXPECT_TRUE(passedThroughAMix());
+    // Colours widgets set for themselves survive the restyling of each step.
+    auto* version = app->findChild<QLabel*>("appVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
     EXPECT_GE(published.size(), 3u);
 }
 

@@ -6,6 +6,7 @@
 #include "app/OpenUrl.h"
 #include "platform/WallClock.h"
 #include "ui/ActiveColorScheme.h"
+#include "ui/widgets/HarnoxTheme.h"
 #include "ui/widgets/QtColors.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -123,7 +124,7 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     auto* qtLine = new QLabel(QStringLiteral("Qt %1 — LGPL-3.0").arg(QString::fromLatin1(qVersion())), parts.licences);
     auto* aboutQt = new QPushButton(QCoreApplication::translate("QMessageBox", "About Qt"), parts.licences);
     aboutQt->setObjectName(QStringLiteral("aboutQtButton"));
-    aboutQt->setProperty("harnoxButton", QStringLiteral("text"));
+    setHarnoxStyleProperty(*aboutQt, "harnoxButton", QStringLiteral("text"));
     connect(aboutQt, &QPushButton::clicked, this, [this] { QMessageBox::aboutQt(this); });
     auto* qtRow = new QHBoxLayout;
     qtRow->addWidget(qtLine, 1);
@@ -149,11 +150,11 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     parts.licencesButton =
         buttons->addButton(QCoreApplication::translate("QMessageBox", "Show Details..."), QDialogButtonBox::ActionRole);
     parts.licencesButton->setObjectName(QStringLiteral("licencesButton"));
-    parts.licencesButton->setProperty("harnoxButton", QStringLiteral("text"));
+    setHarnoxStyleProperty(*parts.licencesButton, "harnoxButton", QStringLiteral("text"));
     parts.licencesButton->setAutoDefault(false);
     if (QPushButton* close = buttons->button(QDialogButtonBox::Close)) {
         close->setObjectName(QStringLiteral("closeButton"));
-        close->setProperty("harnoxButton", QStringLiteral("text"));
+        setHarnoxStyleProperty(*close, "harnoxButton", QStringLiteral("text"));
         close->setDefault(true);
     }
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -181,8 +182,7 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     layout->addWidget(parts.licences);
     layout->addSpacing(20);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    setMinimumWidth(360);
+    setMinimumWidth(380);
 
     const auto applyColors = [this, &container] {
         Parts& p = *_parts;

@@ -63,14 +63,18 @@ struct HarnoxApp::Parts {
 
     // Makes `scheme` the look in force: published for custom-painted widgets and
     // applied to the application's palette and style sheet.
+    //
+    // The application is restyled first: a new style sheet repolishes every
+    // widget, which puts back the palette a widget had before it was first
+    // styled; widgets that set their own colours on the change must do so after.
     void show(const ColorScheme& scheme)
     {
-        container.notifier(activeColorSchemeProvider).show(scheme);
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
             HarnoxTheme theme = scheme.brightness == Brightness::dark ? HarnoxTheme::dark() : HarnoxTheme::light();
             theme.scheme = scheme;
             theme.apply(*app);
         }
+        container.notifier(activeColorSchemeProvider).show(scheme);
     }
 
     // Moves to the look the theme mode (and in "system" mode the system's
@@ -118,6 +122,10 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
     Parts& parts = *_parts;
     setWindowTitle(qString(container.read(appSpecProvider).name));
     setAutoFillBackground(true);
+    // The window starts with the focus on the root rather than on the first
+    // control of the header; Tab then walks through the controls.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
 
     parts.system = container.read(systemBrightnessProvider);
     if (parts.system) {

@@ -66,7 +66,7 @@ public:
         setFixedHeight(footerHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::TabFocus);
         QFont small = font();
         small.setPixelSize(11);
         small.setWeight(QFont::Medium);
@@ -186,7 +186,8 @@ QToolButton* makeActionButton(const QString& name, QWidget* parent)
     button->setFixedSize(actionSize, actionSize);
     button->setIconSize(QSize(actionIconSize, actionIconSize));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click leaves no focus ring behind.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

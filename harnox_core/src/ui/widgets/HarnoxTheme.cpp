@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace harnox {
 namespace {
@@ -224,6 +225,15 @@ QString HarnoxTheme::styleSheet() const
                  .arg(css(s.surfaceContainerLow), px(cardBorderWidth), css(s.outlineVariant.withOpacity(cardBorderOpacity)),
                       px(cardRadius), css(s.outlineVariant), px(dividerThickness));
     return sheet;
+}
+
+void setHarnoxStyleProperty(QWidget& widget, const char* name, const QVariant& value)
+{
+    widget.setProperty(name, value);
+    QStyle* style = widget.style();
+    style->unpolish(&widget);
+    style->polish(&widget);
+    widget.update();
 }
 
 void HarnoxTheme::apply(QApplication& app) const

@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QPalette>
 #include <QString>
+#include <QVariant>
 
 class QApplication;
+class QWidget;
 
 namespace harnox {
 
@@ -64,5 +66,10 @@ struct HarnoxTheme {
 private:
     static HarnoxTheme _base(Brightness brightness);
 };
+
+/// Sets one of the theme's shape properties (`harnoxButton`, `harnoxCard`) on
+/// `widget` and restyles it, so that it takes effect also on a widget that was
+/// already styled (for example a button that a QDialogButtonBox made).
+void setHarnoxStyleProperty(QWidget& widget, const char* name, const QVariant& value);
 
 } // namespace harnox
