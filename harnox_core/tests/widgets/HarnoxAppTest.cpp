@@ -1,6 +1,7 @@
 #include "app/widgets/HarnoxApp.h"
 
 #include "FrameTestContainer.h"
+#include "WidgetTestSupport.h"
 #include "app/widgets/HarnoxShell.h"
 #include "ui/ActiveColorScheme.h"
 #include "ui/ThemeModeController.h"
@@ -30,11 +31,12 @@ protected:
     {
         app = std::make_unique<HarnoxApp>(frame.container, [this](state::ProviderContainer& container, QWidget* parent) {
             ++homeBuilds;
-            auto* label = new QLabel(QLocale().toUpper(QStringLiteral("home")));
+            auto* label = new QLabel(QStringLiteral("home"));
             return new HarnoxShell(container, label, parent);
         });
         app->resize(700, 500);
         app->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.get()));
     }
 
     bool showsEventually(Brightness brightness)
@@ -117,12 +119,20 @@ TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndRebuildsTheHom
         HarnoxLocale locale;
         QLocale::Language language;
         const char* close; // Qt's own "Close" button
-        const char* home;
     };
-    for (const Case& c : {Case{HarnoxLocale::de, QLocale::German, "Schließen", "HOME"},
-                          Case{HarnoxLocale::ja, QLocale::Japanese, "閉じる", "HOME"},
-                          Case{HarnoxLocale::tr, QLocale::Turkish, "Kapat", "HOME"},
-                          Case{HarnoxLocale::en, QLocale::English, "Close", "HOME"}}) {
+    // Chosen in the shell's own menu: the shell that asked is replaced safely.
+    auto* language = app->findChild<QToolButton*>("languageButton");
+    ASSERT_NE(language, nullptr);
+    testing::withOpenedMenu(language, [](QMenu& menu) { testing::clickEntry(menu, menu.actions().value(4)); });
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), "Schließen");
+    EXPECT_EQ(homeBuilds, 2);
+    ASSERT_NE(app->findChild<QToolButton*>("languageButton"), nullptr);
+    EXPECT_EQ(app->findChild<QToolButton*>("languageButton")->toolTip(), "Sprache der Oberfläche");
+
+    for (const Case& c : {Case{HarnoxLocale::ja, QLocale::Japanese, "閉じる"},
+                          Case{HarnoxLocale::tr, QLocale::Turkish, "Kapat"},
+                          Case{HarnoxLocale::en, QLocale::English, "Close"}}) {
         SCOPED_TRACE(c.close);
         frame.container.notifier(harnoxLocaleProvider).set(c.locale);
         EXPECT_EQ(QLocale().language(), c.language);
