@@ -1,0 +1,248 @@
+#include "ui/ClickArea.h"
+
+#include "di/ZelProvider.h"
+#include "l10n/AppStrings.h"
+#include "ui/ActiveColorScheme.h"
+#include "ui/ScreenText.h"
+#include "ui/widgets/QtColors.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <optional>
+
+namespace pelloro {
+namespace {
+
+constexpr double cornerRadius = 20.0;
+/// Room between the panel's edge and its texts.
+constexpr double contentPadding = 24.0;
+/// The hint stays a comfortable paragraph on wide pads.
+constexpr double maxTextWidth = 440.0;
+constexpr double captionGap = 4.0;
+constexpr double hintGap = 28.0;
+
+QColor mixed(const QColor& from, const QColor& to, double level)
+{
+    const auto channel = [level](float a, float b) { return static_cast<float>(a + (b - a) * level); };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
+}
+
+/// The counted button of one press, by priority; none for back, forward and the like.
+std::optional<ClickButton> countedButton(Qt::MouseButtons buttons)
+{
+    if (buttons.testFlag(Qt::LeftButton)) {
+        return ClickButton::left;
+    }
+    if (buttons.testFlag(Qt::RightButton)) {
+        return ClickButton::right;
+    }
+    if (buttons.testFlag(Qt::MiddleButton)) {
+        return ClickButton::middle;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), _container(container), _clock(container.read(harnox::wallClockProvider))
+{
+    setObjectName(QStringLiteral("clickArea"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    _state = _container.read(zelProvider);
+    _strings = _container.read(appStringsProvider);
+    _scheme = _container.read(harnox::activeColorSchemeProvider);
+    setAccessibleName(qText(_strings->cpsHeader()));
+
+    _stateSubscription = _container.listen(zelProvider, [this] {
+        _state = _container.read(zelProvider);
+        _refresh();
+    });
+    _stringsSubscription = _container.listen(appStringsProvider, [this] {
+        _strings = _container.read(appStringsProvider);
+        setAccessibleName(qText(_strings->cpsHeader()));
+        update();
+    });
+    _schemeSubscription = _container.listen(harnox::activeColorSchemeProvider, [this] {
+        _scheme = _container.read(harnox::activeColorSchemeProvider);
+        update();
+    });
+
+    _flashAnimation = new QVariantAnimation(this);
+    _flashAnimation->setDuration(flashMs);
+    connect(_flashAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        _flashLevel = value.toDouble();
+        update();
+    });
+
+    _refreshTimer.setInterval(refreshMs);
+    connect(&_refreshTimer, &QTimer::timeout, this, [this] { _refresh(); });
+    _refresh();
+}
+
+ClickArea::~ClickArea() = default;
+
+std::int64_t ClickArea::figure() const
+{
+    return _state.stats.cpsAt(harnox::nowMillis(*_clock));
+}
+
+QRectF ClickArea::panelRect() const
+{
+    return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+}
+
+QSize ClickArea::sizeHint() const
+{
+    return {640, 560};
+}
+
+QSize ClickArea::minimumSizeHint() const
+{
+    return {2 * margin + 160, 2 * margin + 160};
+}
+
+void ClickArea::mousePressEvent(QMouseEvent* event)
+{
+    _handlePress(*event);
+}
+
+void ClickArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt hands the second press of a quick pair to widgets as a double-click event
+    // instead of a press; it is a press like any other here.
+    _handlePress(*event);
+}
+
+void ClickArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    _heldButtons = event->buttons();
+    event->accept();
+}
+
+void ClickArea::_handlePress(const QMouseEvent& event)
+{
+    const Qt::MouseButtons now = event.buttons() | event.button();
+    // Buttons that were already down before this one: both Qt and this pad must
+    // have seen them, so a release that went elsewhere cannot block later presses.
+    const Qt::MouseButtons heldBefore = _heldButtons & event.buttons() & ~Qt::MouseButtons(event.button());
+    _heldButtons = now;
+    if (heldBefore != Qt::NoButton) {
+        return;
+    }
+    if (!panelRect().contains(event.position())) {
+        return;
+    }
+    _onPointerDown(now);
+}
+
+void ClickArea::_onPointerDown(Qt::MouseButtons buttons)
+{
+    const std::optional<ClickButton> button = countedButton(buttons);
+    if (!button) {
+        return;
+    }
+    _container.notifier(zelProvider).record(*button);
+    _setPressed(true);
+    // Earlier steps stay scheduled; the context object drops the step if the pad is
+    // gone by then.
+    QTimer::singleShot(flashMs, this, [this] { _setPressed(false); });
+}
+
+void ClickArea::_setPressed(bool pressed)
+{
+    _pressed = pressed;
+    _flashAnimation->stop();
+    _flashAnimation->setStartValue(_flashLevel);
+    _flashAnimation->setEndValue(pressed ? 1.0 : 0.0);
+    _flashAnimation->start();
+    update();
+}
+
+void ClickArea::_refresh()
+{
+    const std::int64_t shown = figure();
+    if (shown != _shownFigure) {
+        _shownFigure = shown;
+        setAccessibleDescription(QString::number(shown));
+    }
+    update();
+}
+
+void ClickArea::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!_refreshTimer.isActive()) {
+        _refreshTimer.start();
+    }
+    _refresh();
+}
+
+void ClickArea::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    _refreshTimer.stop();
+}
+
+void ClickArea::paintEvent(QPaintEvent* /*event*/)
+{
+    const QRectF panel = panelRect();
+    if (panel.width() <= 0 || panel.height() <= 0) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double level = std::clamp(_flashLevel, 0.0, 1.0);
+    const double borderWidth = 1.0 + level;
+    const QColor fill = mixed(harnox::qColor(_scheme.surfaceContainerLow), harnox::qColor(_scheme.primaryContainer), level);
+    const QColor border = mixed(harnox::qColor(_scheme.outlineVariant), harnox::qColor(_scheme.primary), level);
+    const double inset = borderWidth / 2.0;
+    painter.setPen(QPen(border, borderWidth));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(panel.adjusted(inset, inset, -inset, -inset), cornerRadius - inset, cornerRadius - inset);
+
+    const QString figureText = QString::number(figure());
+    const QString caption = qText(_strings->cpsHeader());
+    const QString hint = qText(_strings->clickHint());
+    const QFont figureFont = textStyle(font(), typeScale::displayLarge, QFont::ExtraBold);
+    const QFont captionFont = textStyle(font(), typeScale::titleMedium, QFont::DemiBold);
+    const QFont hintFont = textStyle(font(), typeScale::bodyMedium);
+
+    const double textWidth = std::max(1.0, std::min(panel.width() - 2 * contentPadding, maxTextWidth));
+    const int wrapFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF measure(0, 0, textWidth, 100000);
+    const double figureHeight = QFontMetricsF(figureFont, this).height();
+    const double captionHeight = QFontMetricsF(captionFont, this).boundingRect(measure, wrapFlags, caption).height();
+    const double hintHeight = QFontMetricsF(hintFont, this).boundingRect(measure, wrapFlags, hint).height();
+    const double blockHeight = figureHeight + captionGap + captionHeight + hintGap + hintHeight;
+
+    const QRectF content = panel.adjusted(contentPadding / 2, contentPadding / 2, -contentPadding / 2, -contentPadding / 2);
+    // Centred; on a pad too low for the whole block it starts at the top and the
+    // hint is cut at the panel's edge rather than drawn over the border.
+    double top = std::max(content.top(), panel.center().y() - blockHeight / 2.0);
+    const double left = panel.center().x() - textWidth / 2.0;
+    painter.setClipRect(content);
+
+    painter.setFont(figureFont);
+    painter.setPen(harnox::qColor(_scheme.primary));
+    painter.drawText(QRectF(panel.left(), top, panel.width(), figureHeight), Qt::AlignHCenter | Qt::AlignTop, figureText);
+    top += figureHeight + captionGap;
+
+    painter.setFont(captionFont);
+    painter.setPen(harnox::qColor(_scheme.onSurface));
+    painter.drawText(QRectF(left, top, textWidth, captionHeight), wrapFlags, caption);
+    top += captionHeight + hintGap;
+
+    painter.setFont(hintFont);
+    painter.setPen(harnox::qColor(_scheme.outline));
+    painter.drawText(QRectF(left, top, textWidth, hintHeight), wrapFlags, hint);
+}
+
+} // namespace pelloro

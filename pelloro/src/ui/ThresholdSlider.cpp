@@ -1,0 +1,267 @@
+#include "ui/ThresholdSlider.h"
+
+#include "ui/ScreenText.h"
+#include "ui/widgets/QtColors.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelloro {
+namespace {
+
+constexpr double trackHeight = 4.0;
+constexpr double handleRadius = 9.0;
+constexpr double haloRadius = 16.0;
+constexpr double stopRadius = 1.5;
+constexpr int sliderHeight = 36;
+
+} // namespace
+
+/// The tooltip-like label over the handle.
+class ThresholdSlider::ValueBubble final : public QWidget {
+public:
+    explicit ValueBubble(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("thresholdBubble"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    QString text() const { return _text; }
+
+    void setContent(const QString& text, const harnox::ColorScheme& scheme)
+    {
+        _text = text;
+        _fill = harnox::qColor(scheme.primary);
+        _ink = harnox::qColor(scheme.onPrimary);
+        setAccessibleName(text);
+        const QFontMetricsF metrics(_font(), this);
+        resize(static_cast<int>(std::ceil(std::max(metrics.horizontalAdvance(text) + 2 * padding, 32.0))),
+               static_cast<int>(std::ceil(metrics.height() + 2 * verticalPadding + pointer)));
+        update();
+    }
+
+    /// Height of the little pointer under the body.
+    static constexpr double pointer = 5.0;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF body(0, 0, width(), height() - pointer);
+        QPainterPath path;
+        path.addRoundedRect(body, body.height() / 2, body.height() / 2);
+        const double middle = width() / 2.0;
+        QPainterPath tip;
+        tip.moveTo(middle - pointer, body.bottom() - 1);
+        tip.lineTo(middle + pointer, body.bottom() - 1);
+        tip.lineTo(middle, height());
+        tip.closeSubpath();
+        painter.fillPath(path.united(tip), _fill);
+        painter.setFont(_font());
+        painter.setPen(_ink);
+        painter.drawText(body, Qt::AlignCenter, _text);
+    }
+
+private:
+    static constexpr double padding = 10.0;
+    static constexpr double verticalPadding = 4.0;
+
+    QFont _font() const { return textStyle(font(), typeScale::bodySmall, QFont::DemiBold); }
+
+    QString _text;
+    QColor _fill;
+    QColor _ink;
+};
+
+ThresholdSlider::ThresholdSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setObjectName(QStringLiteral("thresholdSlider"));
+    setRange(minimumMs, maximumMs);
+    setSingleStep(stepMs);
+    setPageStep(stepMs);
+    setTickInterval(stepMs);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setValue(_shownValue);
+
+    _bubble = new ValueBubble(parent != nullptr ? parent : this);
+
+    // Every action (drag, click, wheel, keys) lands on a stop before the value changes.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] { setSliderPosition(nearestStop(sliderPosition())); });
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int value) {
+        const int stop = nearestStop(value);
+        if (stop != value) {
+            setValue(stop);
+            return;
+        }
+        if (stop == _shownValue) {
+            return;
+        }
+        _shownValue = stop;
+        emit stopReached(stop);
+    });
+    connect(this, &QAbstractSlider::sliderPressed, this, [this] {
+        _placeBubble();
+        _bubble->show();
+        _bubble->raise();
+    });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { _bubble->hide(); });
+    connect(this, &QAbstractSlider::sliderMoved, this, [this] { _placeBubble(); });
+}
+
+ThresholdSlider::~ThresholdSlider() = default;
+
+int ThresholdSlider::nearestStop(double ms)
+{
+    const double steps = std::round((ms - minimumMs) / stepMs); // halves away from zero
+    const double stop = minimumMs + steps * stepMs;
+    return static_cast<int>(std::clamp(stop, double(minimumMs), double(maximumMs)));
+}
+
+QPoint ThresholdSlider::handleCentreAt(int thresholdMs) const
+{
+    return {static_cast<int>(std::lround(_centreOf(thresholdMs))), height() / 2};
+}
+
+QWidget* ThresholdSlider::bubble() const
+{
+    return _bubble;
+}
+
+void ThresholdSlider::showThreshold(std::int64_t thresholdMs)
+{
+    _thresholdMs = thresholdMs;
+    const int shown = static_cast<int>(std::clamp<std::int64_t>(thresholdMs, minimumMs, maximumMs));
+    _shownValue = shown;
+    if (value() != shown) {
+        const QSignalBlocker quiet(this);
+        setValue(shown);
+        update();
+    }
+    _placeBubble();
+}
+
+void ThresholdSlider::setScheme(const harnox::ColorScheme& scheme)
+{
+    _scheme = scheme;
+    _placeBubble();
+    update();
+}
+
+QSize ThresholdSlider::sizeHint() const
+{
+    return {200, sliderHeight};
+}
+
+QSize ThresholdSlider::minimumSizeHint() const
+{
+    return {120, sliderHeight};
+}
+
+ThresholdSlider::Track ThresholdSlider::_track() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    return Track{groove.x(), groove.width() - handle.width(), handle.width(), handle};
+}
+
+double ThresholdSlider::_centreOf(int sliderValue) const
+{
+    const Track track = _track();
+    return track.start + QStyle::sliderPositionFromValue(minimum(), maximum(), sliderValue, track.span) +
+           track.handleWidth / 2.0;
+}
+
+void ThresholdSlider::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the track moves the handle under the pointer first, so that the
+    // press grabs it and a drag follows, instead of paging towards the press.
+    const Track track = _track();
+    if (event->button() != Qt::LeftButton || track.handle.contains(event->position().toPoint())) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    const int x = static_cast<int>(event->position().x() - track.start - track.handleWidth / 2.0);
+    setSliderPosition(QStyle::sliderValueFromPosition(minimum(), maximum(), x, track.span));
+    // The handle now sits at the nearest stop, which may be a little off the
+    // pointer: the press is handed on at the handle's centre so that it grabs it.
+    const QPointF centre(_centreOf(sliderPosition()), height() / 2.0);
+    QMouseEvent onHandle(event->type(), centre, mapToGlobal(centre), event->button(), event->buttons(),
+                         event->modifiers(), event->pointingDevice());
+    QSlider::mousePressEvent(&onHandle);
+    event->setAccepted(onHandle.isAccepted());
+}
+
+void ThresholdSlider::_placeBubble()
+{
+    _bubble->setContent(QString::number(_thresholdMs), _scheme);
+    const QWidget* host = _bubble->parentWidget();
+    const double centre = _centreOf(sliderPosition());
+    const QPoint anchor = mapTo(host, QPoint(static_cast<int>(std::lround(centre)), height() / 2));
+    const int gap = static_cast<int>(handleRadius) + 4;
+    _bubble->move(anchor.x() - _bubble->width() / 2, anchor.y() - gap - _bubble->height());
+}
+
+void ThresholdSlider::resizeEvent(QResizeEvent* event)
+{
+    QSlider::resizeEvent(event);
+    _placeBubble();
+}
+
+void ThresholdSlider::moveEvent(QMoveEvent* event)
+{
+    QSlider::moveEvent(event);
+    _placeBubble();
+}
+
+void ThresholdSlider::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor primary = harnox::qColor(_scheme.primary);
+    const double y = height() / 2.0;
+    const double start = _centreOf(minimum());
+    const double end = _centreOf(maximum());
+    const double handle = _centreOf(sliderPosition());
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(harnox::qColor(_scheme.surfaceContainerHighest));
+    painter.drawRoundedRect(QRectF(start - trackHeight / 2, y - trackHeight / 2, end - start + trackHeight, trackHeight),
+                            trackHeight / 2, trackHeight / 2);
+    painter.setBrush(primary);
+    painter.drawRoundedRect(QRectF(start - trackHeight / 2, y - trackHeight / 2, handle - start + trackHeight, trackHeight),
+                            trackHeight / 2, trackHeight / 2);
+
+    QColor passedStop = harnox::qColor(_scheme.onPrimary);
+    passedStop.setAlphaF(0.75f);
+    const QColor comingStop = harnox::qColor(_scheme.outline);
+    for (int stop = minimum(); stop <= maximum(); stop += stepMs) {
+        const double x = _centreOf(stop);
+        if (std::abs(x - handle) < handleRadius) {
+            continue;
+        }
+        painter.setBrush(x < handle ? passedStop : comingStop);
+        painter.drawEllipse(QPointF(x, y), stopRadius, stopRadius);
+    }
+
+    if (hasFocus() || underMouse() || isSliderDown()) {
+        QColor halo = primary;
+        halo.setAlphaF(hasFocus() || isSliderDown() ? 0.22f : 0.12f);
+        painter.setBrush(halo);
+        painter.drawEllipse(QPointF(handle, y), haloRadius, haloRadius);
+    }
+    painter.setBrush(primary);
+    painter.drawEllipse(QPointF(handle, y), handleRadius, handleRadius);
+}
+
+} // namespace pelloro

@@ -1,0 +1,159 @@
+#include "ScreenTest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+namespace pelloro {
+namespace {
+
+using testing::ScreenTest;
+
+/// Counts the paints a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& watched) { watched.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+class ClickAreaTest : public ScreenTest {
+protected:
+    void SetUp() override { open(); }
+
+    /// A press and release with several buttons in one event, as a pen touching
+    /// down with its barrel button held reports it. Sent to the pad directly: the
+    /// window's delivery takes any press with more than one button for a button
+    /// added to an earlier press.
+    void pressTogether(Qt::MouseButtons buttons, Qt::MouseButton reported)
+    {
+        const QPointF at = pad().rect().center();
+        const QPointF global = pad().mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, reported, buttons, {});
+        QApplication::sendEvent(&pad(), &press);
+        Qt::MouseButtons held = buttons;
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            if (held.testFlag(button)) {
+                held.setFlag(button, false);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, held, {});
+                QApplication::sendEvent(&pad(), &release);
+            }
+        }
+    }
+};
+
+TEST_F(ClickAreaTest, EachNewPressCountsOneButtonByPriorityAndFlashes)
+{
+    QWindow* window = home->windowHandle();
+    const QPoint centre = inWindow(pad(), pad().rect().center());
+    QPointingDevice* touchScreen = QTest::createTouchDevice();
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        std::int64_t left, right, middle;
+        bool flashes;
+    };
+    const Row rows[] = {
+        {"left", [&] { clickPad(Qt::LeftButton); }, 1, 0, 0, true},
+        {"right", [&] { clickPad(Qt::RightButton); }, 0, 1, 0, true},
+        {"middle", [&] { clickPad(Qt::MiddleButton); }, 0, 0, 1, true},
+        {"right pressed while left is held",
+         [&] {
+             QTest::mousePress(window, Qt::LeftButton, {}, centre);
+             QTest::mousePress(window, Qt::RightButton, {}, centre);
+             QTest::mouseRelease(window, Qt::RightButton, {}, centre);
+             QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+         },
+         1, 0, 0, true},
+        {"left and right in one event", [&] { pressTogether(Qt::LeftButton | Qt::RightButton, Qt::RightButton); }, 1,
+         0, 0, true},
+        {"right and middle in one event", [&] { pressTogether(Qt::RightButton | Qt::MiddleButton, Qt::MiddleButton); },
+         0, 1, 0, true},
+        {"back", [&] { clickPad(Qt::BackButton); }, 0, 0, 0, false},
+        {"forward", [&] { clickPad(Qt::ForwardButton); }, 0, 0, 0, false},
+        {"left in the margin", [&] { clickPad(Qt::LeftButton, QPoint(ClickArea::margin - 2, 100)); }, 0, 0, 0, false},
+        {"left just inside the panel", [&] { clickPad(Qt::LeftButton, QPoint(ClickArea::margin + 1, 100)); }, 1, 0, 0,
+         true},
+        // Qt hands the second press of a quick pair over as a double-click event.
+        {"quick double click", [&] { QTest::mouseDClick(window, Qt::LeftButton, {}, centre); }, 2, 0, 0, true},
+        {"touch contact",
+         [&] {
+             QTest::touchEvent(window, touchScreen).press(0, centre);
+             QTest::touchEvent(window, touchScreen).release(0, centre);
+         },
+         1, 0, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        container.notifier(zelProvider).reset();
+        QTRY_VERIFY(!pad().pressed());
+        row.act();
+        EXPECT_EQ(stats().countOf(ClickButton::left), row.left);
+        EXPECT_EQ(stats().countOf(ClickButton::right), row.right);
+        EXPECT_EQ(stats().countOf(ClickButton::middle), row.middle);
+        EXPECT_EQ(pad().pressed(), row.flashes);
+    }
+}
+
+TEST_F(ClickAreaTest, FlashEndsNinetyMillisecondsAfterTheFirstOfOverlappingPresses)
+{
+    QElapsedTimer since;
+    since.start();
+    clickPad(Qt::LeftButton);
+    QTest::qWait(50);
+    const qint64 secondAt = since.elapsed();
+    clickPad(Qt::RightButton);
+    EXPECT_TRUE(pad().pressed());
+    while (pad().pressed() && since.elapsed() < 2000) {
+        QTest::qWait(1);
+    }
+    const qint64 offAt = since.elapsed();
+    EXPECT_GE(offAt, ClickArea::flashMs - 1);
+    if (secondAt + 20 < ClickArea::flashMs) {
+        // The first press's step ends the flash; the second's does not stretch it.
+        EXPECT_LT(offAt, secondAt + ClickArea::flashMs);
+    }
+
+    // A pad gone before its step runs: the step does nothing.
+    clickPad(Qt::LeftButton);
+    QPointer<ClickArea> gone(&pad());
+    home.reset();
+    EXPECT_TRUE(gone.isNull());
+    QTest::qWait(2 * ClickArea::flashMs);
+}
+
+TEST_F(ClickAreaTest, FigureFallsBackOnTheTimerWhilePanelKeepsItsValue)
+{
+    for (const std::int64_t at : {0, 300, 600}) {
+        pressAt(at);
+    }
+    EXPECT_EQ(pad().accessibleName(), "Clicks per second");
+    EXPECT_EQ(pad().accessibleDescription(), "3");
+    EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 3 max: 3");
+
+    auto* panel = part<ControlPanel>("controlPanel");
+    QTest::qWait(2 * ClickArea::flashMs); // the flash's own repaints are over
+    PaintCounter padPaints(pad());
+    PaintCounter panelPaints(*panel);
+    clock->setMillis(startMs + 1700);
+    QTRY_COMPARE_WITH_TIMEOUT(pad().accessibleDescription(), QString("0"), 2 * ClickArea::refreshMs + 500);
+    EXPECT_GE(padPaints.paints, 1);
+    EXPECT_EQ(panelPaints.paints, 0);
+    EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 3 max: 3");
+
+    EXPECT_TRUE(pad().refreshing());
+    home->hide();
+    EXPECT_FALSE(pad().refreshing());
+}
+
+} // namespace
+} // namespace pelloro

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/AppSpec.h"
+#include "app/HarnoxLocaleController.h"
+#include "di/ZelProvider.h"
+#include "platform/WallClock.h"
+#include "services/MemorySettingsService.h"
+#include "services/SettingsService.h"
+#include "state/ProviderContainer.h"
+#include "support/FakeWallClock.h"
+#include "support/FixedLocaleController.h"
+#include "ui/ActiveColorScheme.h"
+#include "ui/ClickArea.h"
+#include "ui/ControlPanel.h"
+#include "ui/PelloroHome.h"
+#include "ui/widgets/QtColors.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace pelloro::testing {
+
+/// The test screen in a state container of its own: an in-memory settings store, a
+/// wall clock that moves only when told, English as the first language and the
+/// light scheme. `open` builds and shows the home screen; settings stored before
+/// are what the test controller starts from.
+class ScreenTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t startMs = 1'000'000;
+
+    void open(QSize size = {1100, 760})
+    {
+        home = std::make_unique<PelloroHome>(container);
+        home->resize(size);
+        home->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get()));
+    }
+
+    template <class W = QLabel>
+    W* part(const char* name) const
+    {
+        auto* found = home->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QString text(const char* name) const { return part<QLabel>(name)->text(); }
+    QColor textColor(const char* name) const { return part<QLabel>(name)->palette().color(QPalette::WindowText); }
+    QColor role(harnox::Argb harnox::ColorScheme::*member) const
+    {
+        return harnox::qColor(container.read(harnox::activeColorSchemeProvider).*member);
+    }
+
+    ClickArea& pad() const { return *home->clickArea(); }
+    ClickStats stats() const { return container.read(zelProvider).stats; }
+
+    /// Where `local` of `widget` lies in the window, for events sent through it.
+    QPoint inWindow(QWidget& widget, QPoint local) const { return widget.mapTo(home.get(), local); }
+
+    /// A press and release of `button` at the pad's centre (or `local`), through
+    /// the window as the platform delivers them.
+    void clickPad(Qt::MouseButton button, std::optional<QPoint> local = std::nullopt)
+    {
+        const QPoint at = inWindow(pad(), local.value_or(pad().rect().center()));
+        QTest::mouseClick(home->windowHandle(), button, {}, at);
+    }
+
+    void pressAt(std::int64_t offsetMs, Qt::MouseButton button = Qt::LeftButton)
+    {
+        clock->setMillis(startMs + offsetMs);
+        clickPad(button);
+    }
+
+    std::shared_ptr<harnox::MemorySettingsService> settings = std::make_shared<harnox::MemorySettingsService>();
+    std::shared_ptr<harnox::testing::FakeWallClock> clock =
+        std::make_shared<harnox::testing::FakeWallClock>(startMs * 1000);
+    mutable harnox::state::ProviderContainer container{{
+        harnox::appSpecProvider.overrideWithValue(harnox::AppSpec{
+            "pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
+        harnox::settingsServiceProvider.overrideWithValue(settings),
+        harnox::wallClockProvider.overrideWithValue(clock),
+        harnox::harnoxLocaleProvider.overrideWith([]() -> std::unique_ptr<harnox::HarnoxLocaleController> {
+            return std::make_unique<harnox::testing::FixedLocaleController<harnox::HarnoxLocale::en>>();
+        }),
+    }};
+    std::unique_ptr<PelloroHome> home;
+};
+
+} // namespace pelloro::testing
