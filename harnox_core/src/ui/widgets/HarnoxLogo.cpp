@@ -34,11 +34,13 @@ QString initialOf(const std::string& company)
 HarnoxLogo::HarnoxLogo(state::ProviderContainer& container, double size, QWidget* parent)
     : QWidget(parent), _container(container), _size(size > 0 ? size : 0)
 {
-    _initial = initialOf(container.read(appSpecProvider).company);
+    const std::string company = container.read(appSpecProvider).company;
+    _initial = initialOf(company);
     const int edge = static_cast<int>(std::ceil(_size));
     setFixedSize(edge, edge);
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(_initial);
+    // Screen readers name the maker rather than spell one letter.
+    setAccessibleName(QString::fromUtf8(company.data(), qsizetype(company.size())));
     _schemeSubscription = container.listen(activeColorSchemeProvider, [this] { update(); });
 }
 
