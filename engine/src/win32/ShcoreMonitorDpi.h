@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace pelloro::engine {
+
+/// The effective DPI of `monitor` from Shcore's GetDpiForMonitor, looked up at each
+/// call so that the engine also loads on systems without it; 96 when the library,
+/// the function or the monitor's answer is missing.
+std::uint32_t shcoreMonitorDpi(HMONITOR monitor);
+
+} // namespace pelloro::engine

@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The product's icon group; the window class loads it by this number.
+#define IDI_PELLORO 101
