@@ -21,7 +21,7 @@ constexpr double cornerRadius = 20.0;
 /// Room between the panel's edge and its texts.
 constexpr double contentPadding = 24.0;
 /// The hint stays a comfortable paragraph on wide pads.
-constexpr double maxTextWidth = 440.0;
+constexpr double maxTextWidth = 460.0;
 constexpr double captionGap = 4.0;
 constexpr double hintGap = 28.0;
 
@@ -157,7 +157,10 @@ void ClickArea::_onPointerDown(Qt::MouseButtons buttons)
 
 void ClickArea::_setPressed(bool pressed)
 {
-    _pressed = pressed;
+    if (_pressed != pressed) {
+        _pressed = pressed;
+        emit pressedChanged(pressed);
+    }
     _flashAnimation->stop();
     _flashAnimation->setStartValue(_flashLevel);
     _flashAnimation->setEndValue(pressed ? 1.0 : 0.0);

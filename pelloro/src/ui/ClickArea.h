@@ -31,6 +31,7 @@ class AppStrings;
 /// Touch and pen contacts arrive as left presses, synthesised by Qt.
 class ClickArea : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
 
 public:
     /// Room around the panel that is not the pad's.
@@ -53,6 +54,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    /// The press flash went on or off.
+    void pressedChanged(bool pressed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -13,18 +13,37 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace pelloro {
 namespace {
 
 constexpr int sidePadding = 20;
-constexpr int sectionGap = 18;
-constexpr int headerGap = 6;
+
+/// Below this height the panel tightens its spacing and its big total, so that the
+/// bottom block keeps room at the default window size and the reset button at the
+/// smallest, in every language.
+constexpr int compactBelowHeight = 700;
+
+/// A vertical gap of the panel, in its normal and its compact size.
+struct Gap {
+    int normal;
+    int compact;
+};
+constexpr Gap topMargin{12, 8};
+constexpr Gap headerGap{4, 2};
+constexpr Gap sectionGap{12, 8};
+constexpr Gap smallGap{8, 6};
 
 QString colorText(harnox::Argb color)
 {
@@ -71,8 +90,9 @@ public:
     ButtonChip(const QString& countName, QWidget* parent) : RoundedBox(10.0, parent)
     {
         auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(12, 8, 12, 8);
+        layout->setContentsMargins(12, 6, 12, 6);
         layout->setSpacing(0);
+        _layout = layout;
         _count = new QLabel(this);
         _count->setObjectName(countName);
         _label = new QLabel(this);
@@ -91,16 +111,121 @@ public:
         setAccessibleDescription(QString::number(count));
     }
 
-    void applyLook(const harnox::ColorScheme& scheme, const QFont& base)
+    void applyLook(const harnox::ColorScheme& scheme, const QFont& base, bool compact)
     {
+        const int padding = compact ? 4 : 6;
+        _layout->setContentsMargins(12, padding, 12, padding);
         setColors(harnox::qColor(scheme.surfaceContainerHighest));
         setTextLook(*_count, textStyle(base, typeScale::titleLarge, QFont::Bold), harnox::qColor(scheme.onSurface));
         setTextLook(*_label, textStyle(base, typeScale::bodySmall), harnox::qColor(scheme.outline));
     }
 
 private:
+    QVBoxLayout* _layout;
     QLabel* _count;
     QLabel* _label;
+};
+
+/// The room under the slider: two equal halves, the upper one empty, the lower one
+/// holding `lower`. When the half is too low for what must stay in sight (the
+/// reset button), the lower part takes what it needs from the empty upper half.
+class SplitRest final : public QWidget {
+public:
+    explicit SplitRest(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("restArea"));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    }
+
+    void setLower(QWidget* lower, std::function<int()> keepInSight)
+    {
+        _lower = lower;
+        _keepInSight = std::move(keepInSight);
+        _place();
+    }
+
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        _place();
+    }
+
+private:
+    void _place()
+    {
+        if (_lower == nullptr) {
+            return;
+        }
+        const int half = height() - height() / 2;
+        const int lowerHeight = std::max(half, std::min(height(), _keepInSight ? _keepInSight() : 0));
+        _lower->setGeometry(0, height() - lowerHeight, width(), lowerHeight);
+    }
+
+    QWidget* _lower = nullptr;
+    std::function<int()> _keepInSight;
+};
+
+/// A soft edge over the top of a scrolled area, so that a block scrolled to its
+/// end reads as scrolled rather than cut.
+class TopFade final : public QWidget {
+public:
+    static constexpr int fadeHeight = 18;
+
+    /// Fades the top of `area` above `keep`, which is never faded.
+    TopFade(QScrollArea& area, QWidget& keep) : QWidget(&area), _area(area), _keep(keep)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        area.viewport()->installEventFilter(this);
+        QScrollBar* bar = area.verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, [this] { _follow(); });
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { _follow(); });
+        _follow();
+    }
+
+    void setColor(const QColor& color)
+    {
+        _color = color;
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+            _follow();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0.0, _color);
+        QColor clear = _color;
+        clear.setAlpha(0);
+        gradient.setColorAt(1.0, clear);
+        QPainter(this).fillRect(rect(), gradient);
+    }
+
+private:
+    void _follow()
+    {
+        QWidget* viewport = _area.viewport();
+        const int keepTop = _keep.mapTo(viewport, QPoint()).y();
+        const int fade = std::min(fadeHeight, keepTop);
+        setGeometry(viewport->x(), viewport->y(), viewport->width(), std::max(fade, 0));
+        const QScrollBar* bar = _area.verticalScrollBar();
+        setVisible(fade > 0 && bar->value() > bar->minimum());
+        raise();
+    }
+
+    QScrollArea& _area;
+    QWidget& _keep;
+    QColor _color;
 };
 
 QLabel* wrappingLabel(const QString& name, QWidget* parent)
@@ -130,6 +255,9 @@ struct ControlPanel::Parts {
     QLabel* threshold = nullptr;
     ThresholdSlider* slider = nullptr;
     QScrollArea* scroll = nullptr;
+    TopFade* fade = nullptr;
+    std::vector<std::pair<QSpacerItem*, Gap>> gaps;
+    bool compact = false;
     RoundedBox* infoBox = nullptr;
     QLabel* infoText = nullptr;
     QPushButton* reset = nullptr;
@@ -148,19 +276,24 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.clock = container.read(harnox::wallClockProvider);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(sidePadding, 16, sidePadding, 16);
+    layout->setContentsMargins(sidePadding, topMargin.normal, sidePadding, 12);
     layout->setSpacing(0);
+    const auto addGap = [&p, layout](Gap gap) {
+        auto* spacer = new QSpacerItem(0, gap.normal, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->addSpacerItem(spacer);
+        p.gaps.emplace_back(spacer, gap);
+    };
 
     p.clicksHeader = new harnox::HarnoxSectionHeader(container, QString(), this);
     p.clicksHeader->setObjectName(QStringLiteral("clicksHeader"));
     layout->addWidget(p.clicksHeader);
-    layout->addSpacing(headerGap);
+    addGap(headerGap);
     p.total = new QLabel(this);
     p.total->setObjectName(QStringLiteral("totalValue"));
     layout->addWidget(p.total);
     p.totalLine = wrappingLabel(QStringLiteral("totalLine"), this);
     layout->addWidget(p.totalLine);
-    layout->addSpacing(10);
+    addGap(smallGap);
 
     auto* chips = new QHBoxLayout();
     chips->setSpacing(8);
@@ -171,23 +304,23 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     chips->addWidget(p.middle, 1);
     chips->addWidget(p.right, 1);
     layout->addLayout(chips);
-    layout->addSpacing(sectionGap);
+    addGap(sectionGap);
 
     p.cpsHeader = new harnox::HarnoxSectionHeader(container, QString(), this);
     p.cpsHeader->setObjectName(QStringLiteral("cpsHeader"));
     layout->addWidget(p.cpsHeader);
-    layout->addSpacing(headerGap);
+    addGap(headerGap);
     p.cpsLine = new QLabel(this);
     p.cpsLine->setObjectName(QStringLiteral("cpsLine"));
     p.cpsLine->setWordWrap(true);
     p.cpsLine->setTextFormat(Qt::RichText);
     layout->addWidget(p.cpsLine);
-    layout->addSpacing(sectionGap);
+    addGap(sectionGap);
 
     p.doubleHeader = new harnox::HarnoxSectionHeader(container, QString(), this);
     p.doubleHeader->setObjectName(QStringLiteral("doubleHeader"));
     layout->addWidget(p.doubleHeader);
-    layout->addSpacing(headerGap);
+    addGap(headerGap);
     // The verdict area keeps the height of two lines, so that the controls under
     // it do not jump when the second press brings the interval.
     p.verdictArea = new QWidget(this);
@@ -200,7 +333,7 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     verdictLayout->addWidget(p.verdict);
     verdictLayout->addStretch(1);
     layout->addWidget(p.verdictArea);
-    layout->addSpacing(12);
+    addGap(smallGap);
 
     p.threshold = wrappingLabel(QStringLiteral("thresholdLabel"), this);
     layout->addWidget(p.threshold);
@@ -209,10 +342,10 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     connect(p.slider, &ThresholdSlider::stopReached, this,
             [this](int thresholdMs) { _container.notifier(zelProvider).setThreshold(thresholdMs); });
 
-    // Under the slider the rest is split into two equal halves; the lower one holds
-    // the bottom block at its top and scrolls it when it does not fit.
-    layout->addStretch(1);
-    p.scroll = new QScrollArea(this);
+    // Under the slider the rest is split into two halves; the lower one holds the
+    // bottom block at its top and scrolls it when it does not fit.
+    auto* rest = new SplitRest(this);
+    p.scroll = new QScrollArea(rest);
     p.scroll->setObjectName(QStringLiteral("bottomBlock"));
     p.scroll->setFrameShape(QFrame::NoFrame);
     p.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -221,12 +354,12 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.scroll->viewport()->setAutoFillBackground(false);
     auto* block = new QWidget();
     auto* blockLayout = new QVBoxLayout(block);
-    blockLayout->setContentsMargins(0, 8, 0, 0);
-    blockLayout->setSpacing(12);
+    blockLayout->setContentsMargins(0, 2, 0, 0);
+    blockLayout->setSpacing(10);
     p.infoBox = new RoundedBox(12.0, block);
     p.infoBox->setObjectName(QStringLiteral("infoBox"));
     auto* infoLayout = new QVBoxLayout(p.infoBox);
-    infoLayout->setContentsMargins(14, 12, 14, 12);
+    infoLayout->setContentsMargins(12, 8, 12, 8);
     p.infoText = wrappingLabel(QStringLiteral("infoText"), p.infoBox);
     infoLayout->addWidget(p.infoText);
     blockLayout->addWidget(p.infoBox);
@@ -241,7 +374,11 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     block->setAutoFillBackground(false);
     QScrollBar* bar = p.scroll->verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, bar, [bar](int /*min*/, int max) { bar->setValue(max); });
-    layout->addWidget(p.scroll, 1);
+    p.fade = new TopFade(*p.scroll, *p.reset);
+    rest->setLower(p.scroll, [reset = p.reset, blockLayout] {
+        return reset->sizeHint().height() + blockLayout->contentsMargins().top();
+    });
+    layout->addWidget(rest, 1);
     connect(p.reset, &QPushButton::clicked, this, [this] { _container.notifier(zelProvider).reset(); });
 
     setTabOrder(p.slider, p.reset);
@@ -257,6 +394,25 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
 }
 
 ControlPanel::~ControlPanel() = default;
+
+void ControlPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool compact = height() < compactBelowHeight;
+    if (compact == _parts->compact) {
+        return;
+    }
+    _parts->compact = compact;
+    for (const auto& [spacer, gap] : _parts->gaps) {
+        spacer->changeSize(0, compact ? gap.compact : gap.normal, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    const QMargins margins = column->contentsMargins();
+    column->setContentsMargins(margins.left(), compact ? topMargin.compact : topMargin.normal, margins.right(),
+                               margins.bottom());
+    _applyLook();
+    column->invalidate();
+}
 
 void ControlPanel::changeEvent(QEvent* event)
 {
@@ -326,11 +482,12 @@ void ControlPanel::_applyLook()
     const QColor onSurface = harnox::qColor(scheme.onSurface);
     const QColor outline = harnox::qColor(scheme.outline);
 
-    setTextLook(*p.total, textStyle(base, typeScale::displaySmall, QFont::Bold), harnox::qColor(scheme.primary));
+    setTextLook(*p.total, textStyle(base, p.compact ? typeScale::headlineMedium : typeScale::displaySmall, QFont::Bold),
+                harnox::qColor(scheme.primary));
     setTextLook(*p.totalLine, textStyle(base, typeScale::bodySmall), onSurface);
-    p.left->applyLook(scheme, base);
-    p.middle->applyLook(scheme, base);
-    p.right->applyLook(scheme, base);
+    p.left->applyLook(scheme, base, p.compact);
+    p.middle->applyLook(scheme, base, p.compact);
+    p.right->applyLook(scheme, base, p.compact);
     setTextLook(*p.cpsLine, textStyle(base, typeScale::bodyMedium), onSurface);
     setTextLook(*p.interval, textStyle(base, typeScale::bodyMedium, QFont::Bold), onSurface);
     setTextLook(*p.threshold, textStyle(base, typeScale::bodyMedium, QFont::DemiBold), onSurface);
@@ -338,6 +495,7 @@ void ControlPanel::_applyLook()
     p.verdictArea->setMinimumHeight(2 * line + 2);
     p.slider->setScheme(scheme);
 
+    p.fade->setColor(harnox::qColor(scheme.surfaceContainerLowest));
     p.infoBox->setColors(harnox::qColor(scheme.surfaceContainerLow), harnox::qColor(scheme.outlineVariant));
     setTextLook(*p.infoText, textStyle(base, typeScale::bodySmall), outline);
 

@@ -25,6 +25,7 @@ public:
     ~ControlPanel() override;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -21,6 +21,7 @@ inline QString qText(std::string_view utf8)
 namespace typeScale {
 inline constexpr int displayLarge = 57;
 inline constexpr int displaySmall = 36;
+inline constexpr int headlineMedium = 28;
 inline constexpr int titleLarge = 20;
 inline constexpr int titleMedium = 16;
 inline constexpr int bodyMedium = 14;

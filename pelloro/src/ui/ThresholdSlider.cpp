@@ -17,9 +17,9 @@ namespace {
 
 constexpr double trackHeight = 4.0;
 constexpr double handleRadius = 9.0;
-constexpr double haloRadius = 16.0;
+constexpr double haloRadius = 14.0;
 constexpr double stopRadius = 1.5;
-constexpr int sliderHeight = 36;
+constexpr int sliderHeight = 30;
 
 } // namespace
 

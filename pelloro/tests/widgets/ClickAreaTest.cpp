@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -95,12 +96,13 @@ TEST_F(ClickAreaTest, EachNewPressCountsOneButtonByPriorityAndFlashes)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         container.notifier(zelProvider).reset();
-        QTRY_VERIFY(!pad().pressed());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pad().pressed(); }));
+        QSignalSpy flash(&pad(), &ClickArea::pressedChanged);
         row.act();
         EXPECT_EQ(stats().countOf(ClickButton::left), row.left);
         EXPECT_EQ(stats().countOf(ClickButton::right), row.right);
         EXPECT_EQ(stats().countOf(ClickButton::middle), row.middle);
-        EXPECT_EQ(pad().pressed(), row.flashes);
+        EXPECT_EQ(!flash.isEmpty() && flash.first().first().toBool(), row.flashes);
     }
 }
 
@@ -145,8 +147,8 @@ TEST_F(ClickAreaTest, FigureFallsBackOnTheTimerWhilePanelKeepsItsValue)
     PaintCounter padPaints(pad());
     PaintCounter panelPaints(*panel);
     clock->setMillis(startMs + 1700);
-    QTRY_COMPARE_WITH_TIMEOUT(pad().accessibleDescription(), QString("0"), 2 * ClickArea::refreshMs + 500);
-    EXPECT_GE(padPaints.paints, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pad().accessibleDescription() == "0"; }, 2 * ClickArea::refreshMs + 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return padPaints.paints >= 1; }, 500)); // the tick repaints the pad
     EXPECT_EQ(panelPaints.paints, 0);
     EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 3 max: 3");
 

@@ -23,7 +23,7 @@ TEST_F(PelloroHomeTest, OnlyThePadWidthFollowsTheWindow)
     EXPECT_EQ(panel->height(), pad().height());
 
     home->resize(680, 480);
-    QTRY_COMPARE(pad().width(), padWide - 420);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pad().width() == padWide - 420; })) << pad().width();
     EXPECT_EQ(panel->width(), ControlPanel::panelWidth);
     EXPECT_EQ(panel->height(), pad().height());
     EXPECT_EQ(pad().x() - (panel->x() + panel->width()), 1); // the divider
@@ -34,10 +34,17 @@ TEST_F(PelloroHomeTest, ResetStaysInSightAtTheSmallestWindow)
     open({680, 480});
     auto* reset = part<QPushButton>("resetButton");
     auto* scroll = part<QScrollArea>("bottomBlock");
-    const QRect inViewport(reset->mapTo(scroll->viewport(), QPoint()), reset->size());
-    EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport)) << "reset at " << inViewport.y() << ".."
-                                                                  << inViewport.bottom() << " of "
-                                                                  << scroll->viewport()->height();
+    // Japanese and Korean lines are taller than Latin ones.
+    for (const harnox::HarnoxLocale locale : {harnox::HarnoxLocale::en, harnox::HarnoxLocale::de,
+                                              harnox::HarnoxLocale::ja, harnox::HarnoxLocale::ko}) {
+        SCOPED_TRACE(std::string(harnox::localeCode(locale)));
+        container.notifier(harnox::harnoxLocaleProvider).set(locale);
+        const auto inSight = [&] {
+            const QRect inViewport(reset->mapTo(scroll->viewport(), QPoint()), reset->size());
+            return scroll->viewport()->rect().contains(inViewport);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(inSight, 1000));
+    }
 }
 
 TEST_F(PelloroHomeTest, KeyboardReachesSliderAndReset)

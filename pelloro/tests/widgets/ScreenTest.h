@@ -13,10 +13,12 @@
 #include "ui/ClickArea.h"
 #include "ui/ControlPanel.h"
 #include "ui/PelloroHome.h"
+#include "ui/widgets/HarnoxTheme.h"
 #include "ui/widgets/QtColors.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -27,7 +29,7 @@ namespace pelloro::testing {
 
 /// The test screen in a state container of its own: an in-memory settings store, a
 /// wall clock that moves only when told, English as the first language and the
-/// light scheme. `open` builds and shows the home screen; settings stored before
+/// light look. `open` builds and shows the home screen; settings stored before
 /// are what the test controller starts from.
 class ScreenTest : public ::testing::Test {
 protected:
@@ -35,6 +37,7 @@ protected:
 
     void open(QSize size = {1100, 760})
     {
+        harnox::HarnoxTheme::light().apply(*qApp); // the product's style sheet, as the app root sets it
         home = std::make_unique<PelloroHome>(container);
         home->resize(size);
         home->show();
