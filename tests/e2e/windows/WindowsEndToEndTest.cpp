@@ -314,6 +314,11 @@ struct Scale {
     double factor;
 };
 
+void PrintTo(const Scale& scale, std::ostream* stream)
+{
+    *stream << scale.name;
+}
+
 class PreparedWindow : public ::testing::TestWithParam<Scale> {
 protected:
     LONG scaled(int logical) const { return static_cast<LONG>(std::lround(logical * GetParam().factor)); }
