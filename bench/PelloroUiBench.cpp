@@ -1,0 +1,111 @@
+// One press on the pad end to end in the real widget tree at the default window
+// size: the mouse event enters through the window, the controller records it, the
+// panel and the pad take the new state, and the screen is painted offscreen.
+//   pressAndGrab:    press and release, then the whole screen rendered (QWidget::grab)
+//   pressAndRepaint: press and release, then only what changed repainted by Qt's
+//                    own update path (the window's backing store)
+#include "app/AppSpec.h"
+#include "app/HarnoxLocaleController.h"
+#include "di/ZelProvider.h"
+#include "platform/WallClock.h"
+#include "services/MemorySettingsService.h"
+#include "services/SettingsService.h"
+#include "state/ProviderContainer.h"
+#include "ui/ClickArea.h"
+#include "ui/PelloroHome.h"
+#include "ui/widgets/HarnoxTheme.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+
+#include <memory>
+
+namespace pelloro {
+namespace {
+
+/// A clock that moves 97 ms at every reading of a press, so the window of recent
+/// presses stays at a realistic burst (about ten a second).
+class SteppingClock final : public harnox::WallClock {
+public:
+    std::int64_t nowMicros() const override { return _micros; }
+    void step() { _micros += 97'000; }
+
+private:
+    std::int64_t _micros = 1'700'000'000'000'000;
+};
+
+struct Screen {
+    Screen()
+    {
+        harnox::HarnoxTheme::light().apply(*qApp);
+        home = std::make_unique<PelloroHome>(container);
+        home->resize(1100, 760);
+        home->show();
+        (void)QTest::qWaitForWindowExposed(home.get());
+        QApplication::processEvents();
+    }
+
+    void press()
+    {
+        clock->step();
+        ClickArea& pad = *home->clickArea();
+        const QPoint at = pad.mapTo(home.get(), pad.rect().center());
+        QTest::mousePress(home->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(home->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    std::shared_ptr<SteppingClock> clock = std::make_shared<SteppingClock>();
+    harnox::state::ProviderContainer container{{
+        harnox::appSpecProvider.overrideWithValue(
+            harnox::AppSpec{"pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
+        harnox::settingsServiceProvider.overrideWithValue(std::make_shared<harnox::MemorySettingsService>()),
+        harnox::wallClockProvider.overrideWithValue(clock),
+    }};
+    std::unique_ptr<PelloroHome> home;
+};
+
+void pressAndGrab(benchmark::State& state)
+{
+    Screen screen;
+    for (auto _ : state) {
+        screen.press();
+        QPixmap frame = screen.home->grab();
+        benchmark::DoNotOptimize(frame);
+    }
+    state.counters["total"] = static_cast<double>(screen.container.read(zelProvider).stats.total());
+}
+BENCHMARK(pressAndGrab)->Unit(benchmark::kMicrosecond);
+
+void pressAndRepaint(benchmark::State& state)
+{
+    Screen screen;
+    for (auto _ : state) {
+        screen.press();
+        // Delivers the pending update request: the dirty parts of the pad and the
+        // panel are painted into the window's backing store and flushed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(pressAndRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace pelloro
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
