@@ -8,7 +8,10 @@
 #include "screen_info_plugin.h"
 #include "window_manager_plugin.h"
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -79,6 +82,18 @@ void RegisterPluginLibraries(EngineRef engine)
 #endif
 }
 
+/// For start-up measurements, opt-in through PELLORO_REPORT_FIRST_FRAME=1: prints
+/// "first-frame <microseconds since the Unix epoch>" when the first frame is done.
+void reportFirstFrame()
+{
+    const char* report = std::getenv("PELLORO_REPORT_FIRST_FRAME");
+    if (report == nullptr || std::strcmp(report, "1") != 0) {
+        return;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::cout << "first-frame " << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << std::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,7 +113,10 @@ int main(int argc, char** argv)
 
     // The window stays hidden until the engine has drawn its first frame; the app
     // may show it earlier through the window-management plug-in.
-    EngineSetNextFrameCallback(engine, [](void* shownView) { ViewShowWindow(static_cast<ViewRef>(shownView)); }, view);
+    EngineSetNextFrameCallback(engine, [](void* shownView) {
+        reportFirstFrame();
+        ViewShowWindow(static_cast<ViewRef>(shownView));
+    }, view);
     ViewControllerForceRedraw(controller);
 
     ViewControllerRunLoop(controller);
