@@ -43,6 +43,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
 
 from run_e2e import Failures, Program, VirtualDisplay, wait_for
 
@@ -133,26 +134,17 @@ class Session:
 
     def start(self, install, data_dir, **variables):
         """Starts the installed program with its settings below data_dir and the
-        given extra variables (None removes one)."""
-        env = self.display.env
-        saved = dict(env)
-        env["HARNOX_DATA_DIR"] = data_dir
-        for key, value in variables.items():
-            if value is None:
-                env.pop(key, None)
-            else:
-                env[key] = value
-        try:
-            return Program(install, "pelloro", self.display)
-        finally:
-            env.clear()
-            env.update(saved)
+        given extra variables."""
+        env = dict(self.display.env, HARNOX_DATA_DIR=data_dir, **variables)
+        return Program(install, "pelloro", types.SimpleNamespace(env=env))
 
     def wait_for_window(self, program, failures, timeout=20):
+        """The program's visible window, or None (a failure) when it exits first or
+        shows none in time."""
         window = wait_for(lambda: self.display.visible_window("Pelloro") or program.process.poll() is not None,
                           timeout)
-        if window is True or not failures.check(window, "no visible window titled \"Pelloro\""):
-            failures.check(False, f"the program did not show its window (exit code {program.process.poll()}); "
+        if window is True or window is None:
+            failures.check(False, f"no visible window titled \"Pelloro\" (exit code {program.process.poll()}); "
                                   f"stderr: {program.stderr()!r}")
             return None
         return window
@@ -222,9 +214,10 @@ class Screen:
         return {node.name for node in self.nodes() if node.role == "label"}
 
     def figures(self, texts):
-        """The press counts and the verdict lines, read as a screen reader reads them:
-        the tiles carry their count as description, the total label names the
-        count and describes it as the clicks."""
+        """The figures, read as a screen reader reads them: the tiles and the pad
+        carry their figure as description, the total label names the count and is
+        described as the clicks; the verdict, interval and clicks-per-second lines
+        are labels."""
         figures = {}
         nodes = self.nodes()
         for node in nodes:
