@@ -58,15 +58,21 @@ std::string JsonSettingsService::_join(const std::string& directory)
 
 void JsonSettingsService::_loadSync()
 {
-    std::ifstream file(pathFromUtf8(_settingsFile), std::ios::binary);
-    if (!file) {
-        return;
+    // Whatever stands in the file's place (nothing, a folder, something
+    // unreadable) gives an empty store; the next write replaces it.
+    try {
+        std::ifstream file(pathFromUtf8(_settingsFile), std::ios::binary);
+        if (!file) {
+            return;
+        }
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) {
+            return;
+        }
+        _values = parse(text);
+    } catch (const std::exception&) {
+        _values = Json::object();
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return;
-    }
-    _values = parse(text);
 }
 
 Json JsonSettingsService::parse(std::string_view text)

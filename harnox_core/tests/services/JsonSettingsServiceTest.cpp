@@ -117,6 +117,13 @@ TEST_F(JsonSettingsServiceTest, BrokenFilesLoadAsAnEmptyStoreAndStayUntouched)
         << "nesting up to the limit is fine";
 }
 
+TEST_F(JsonSettingsServiceTest, AFolderInTheFilesPlaceLoadsAsAnEmptyStore)
+{
+    fs::create_directories(settingsPath());
+    const JsonSettingsService store(dir());
+    EXPECT_FALSE(store.getString("locale"));
+}
+
 TEST_F(JsonSettingsServiceTest, ByteOrderMarkIsSkipped)
 {
     givenFile("\xEF\xBB\xBF{\"locale\": \"ja\"}");
