@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,9 @@ std::string applicationName = "pelloro";
 char* applicationArgv[] = {applicationName.data(), nullptr};
 
 constexpr double baseDpi = 96.0;
+
+// How long the view waits for the app's content before its frames count anyway.
+constexpr int contentGracePeriodMs = 3000;
 
 } // namespace
 
@@ -92,6 +96,8 @@ bool QtViewBackend::createView(std::int32_t width, std::int32_t height, ViewEven
     const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     _view->resize(std::max(1, static_cast<int>(width / ratio)), std::max(1, static_cast<int>(height / ratio)));
     qApp->installEventFilter(_frameWatcher.get());
+    _contentReady = false;
+    QTimer::singleShot(contentGracePeriodMs, _taskContext.get(), [this] { _markContentReady(); });
     return true;
 }
 
@@ -128,9 +134,18 @@ void QtViewBackend::requestFrame()
     });
 }
 
+void QtViewBackend::_markContentReady()
+{
+    if (_contentReady || _view == nullptr) {
+        return;
+    }
+    _contentReady = true;
+    requestFrame();
+}
+
 void QtViewBackend::_paintSeen()
 {
-    if (_frameReportPending) {
+    if (_frameReportPending || !_contentReady) {
         return;
     }
     _frameReportPending = true;
@@ -148,6 +163,7 @@ bool QtViewBackend::setRootView(void* root)
         return false;
     }
     _view->setRoot(static_cast<QWidget*>(root));
+    _markContentReady();
     return true;
 }
 

@@ -42,6 +42,7 @@ private:
     class FrameWatcher;
 
     void _paintSeen();
+    void _markContentReady();
     void _viewClosed();
 
     std::unique_ptr<QApplication> _ownedApplication;
@@ -50,6 +51,9 @@ private:
     QPointer<ViewWidget> _view;
     ViewEvents _events;
     bool _frameReportPending = false;
+    // Frames count once the app has handed over its content (or after a grace
+    // period, for an app that never does), so the window is never shown empty.
+    bool _contentReady = false;
     bool _closed = false;
 };
 
