@@ -32,6 +32,16 @@ QColor mixed(const QColor& from, const QColor& to, double level)
                             channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
 }
 
+QFont captionFontFor(const QFont& base)
+{
+    return textStyle(base, typeScale::titleMedium, QFont::DemiBold);
+}
+
+QFont hintFontFor(const QFont& base)
+{
+    return textStyle(base, typeScale::bodyMedium);
+}
+
 /// The counted button of one press, by priority; none for back, forward and the like.
 std::optional<ClickButton> countedButton(Qt::MouseButtons buttons)
 {
@@ -67,6 +77,7 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
     _stringsSubscription = _container.listen(appStringsProvider, [this] {
         _strings = _container.read(appStringsProvider);
         setAccessibleName(qText(_strings->cpsHeader()));
+        _textWidth = -1; // lay the texts out again
         update();
     });
     _schemeSubscription = _container.listen(harnox::activeColorSchemeProvider, [this] {
@@ -212,18 +223,12 @@ void ClickArea::paintEvent(QPaintEvent* /*event*/)
     painter.drawRoundedRect(panel.adjusted(inset, inset, -inset, -inset), cornerRadius - inset, cornerRadius - inset);
 
     const QString figureText = QString::number(figure());
-    const QString caption = qText(_strings->cpsHeader());
-    const QString hint = qText(_strings->clickHint());
     const QFont figureFont = textStyle(font(), typeScale::displayLarge, QFont::ExtraBold);
-    const QFont captionFont = textStyle(font(), typeScale::titleMedium, QFont::DemiBold);
-    const QFont hintFont = textStyle(font(), typeScale::bodyMedium);
-
     const double textWidth = std::max(1.0, std::min(panel.width() - 2 * contentPadding, maxTextWidth));
-    const int wrapFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    const QRectF measure(0, 0, textWidth, 100000);
+    _layoutTexts(textWidth);
     const double figureHeight = QFontMetricsF(figureFont, this).height();
-    const double captionHeight = QFontMetricsF(captionFont, this).boundingRect(measure, wrapFlags, caption).height();
-    const double hintHeight = QFontMetricsF(hintFont, this).boundingRect(measure, wrapFlags, hint).height();
+    const double captionHeight = _caption.size().height();
+    const double hintHeight = _hint.size().height();
     const double blockHeight = figureHeight + captionGap + captionHeight + hintGap + hintHeight;
 
     const QRectF content = panel.adjusted(contentPadding / 2, contentPadding / 2, -contentPadding / 2, -contentPadding / 2);
@@ -238,14 +243,34 @@ void ClickArea::paintEvent(QPaintEvent* /*event*/)
     painter.drawText(QRectF(panel.left(), top, panel.width(), figureHeight), Qt::AlignHCenter | Qt::AlignTop, figureText);
     top += figureHeight + captionGap;
 
-    painter.setFont(captionFont);
+    painter.setFont(captionFontFor(font()));
     painter.setPen(harnox::qColor(_scheme.onSurface));
-    painter.drawText(QRectF(left, top, textWidth, captionHeight), wrapFlags, caption);
+    painter.drawStaticText(QPointF(left, top), _caption);
     top += captionHeight + hintGap;
 
-    painter.setFont(hintFont);
+    painter.setFont(hintFontFor(font()));
     painter.setPen(harnox::qColor(_scheme.outline));
-    painter.drawText(QRectF(left, top, textWidth, hintHeight), wrapFlags, hint);
+    painter.drawStaticText(QPointF(left, top), _hint);
+}
+
+void ClickArea::_layoutTexts(double width)
+{
+    if (width == _textWidth && font() == _textFont) {
+        return;
+    }
+    _textWidth = width;
+    _textFont = font();
+    QTextOption centred(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WordWrap);
+    const auto prepare = [&](QStaticText& text, std::string_view content, const QFont& textFont) {
+        text.setText(qText(content));
+        text.setTextFormat(Qt::PlainText);
+        text.setTextOption(centred);
+        text.setTextWidth(width);
+        text.prepare(QTransform(), textFont);
+    };
+    prepare(_caption, _strings->cpsHeader(), captionFontFor(_textFont));
+    prepare(_hint, _strings->clickHint(), hintFontFor(_textFont));
 }
 
 } // namespace pelloro

@@ -6,6 +6,7 @@
 #include "ui/ColorScheme.h"
 
 #include <QRectF>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,6 +73,9 @@ private:
     void _onPointerDown(Qt::MouseButtons buttons);
     void _setPressed(bool pressed);
     void _refresh();
+    /// Lays out the caption and the hint for `width` (kept until the texts, the
+    /// font or the width change).
+    void _layoutTexts(double width);
 
     harnox::state::ProviderContainer& _container;
     std::shared_ptr<const harnox::WallClock> _clock;
@@ -87,6 +91,10 @@ private:
     /// The buttons this pad last saw held, to tell a new press from an added button.
     Qt::MouseButtons _heldButtons;
     std::int64_t _shownFigure = -1;
+    QStaticText _caption;
+    QStaticText _hint;
+    double _textWidth = -1;
+    QFont _textFont;
 
     harnox::state::Subscription _stateSubscription;
     harnox::state::Subscription _stringsSubscription;

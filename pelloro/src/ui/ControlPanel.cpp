@@ -50,6 +50,34 @@ QString colorText(harnox::Argb color)
     return harnox::qColor(color).name(QColor::HexRgb);
 }
 
+void setText(QLabel& label, const QString& text)
+{
+    if (label.text() != text) {
+        label.setText(text);
+    }
+}
+
+void setTitle(harnox::HarnoxSectionHeader& header, const QString& title)
+{
+    if (header.title() != title) {
+        header.setTitle(title);
+    }
+}
+
+void setName(QWidget& widget, const QString& name)
+{
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
+    }
+}
+
+void setDescription(QWidget& widget, const QString& description)
+{
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
 /// A rounded box painted in one fill, with an optional border.
 class RoundedBox : public QWidget {
 public:
@@ -104,11 +132,12 @@ public:
 
     void setContent(const QString& label, std::int64_t count)
     {
-        _count->setText(QString::number(count));
-        _count->setAccessibleDescription(label);
-        _label->setText(label);
-        setAccessibleName(label);
-        setAccessibleDescription(QString::number(count));
+        const QString figure = QString::number(count);
+        setText(*_count, figure);
+        setDescription(*_count, label);
+        setText(*_label, label);
+        setName(*this, label);
+        setDescription(*this, figure);
     }
 
     void applyLook(const harnox::ColorScheme& scheme, const QFont& base, bool compact)
@@ -425,52 +454,55 @@ void ControlPanel::changeEvent(QEvent* event)
 
 void ControlPanel::_showState()
 {
+    // Runs at every press: only what changed is handed to the widgets, so that
+    // nothing is laid out or announced again for nothing.
     Parts& p = *_parts;
     const ZelState state = _container.read(zelProvider);
     const AppStrings& strings = *_container.read(appStringsProvider);
     const ClickStats& stats = state.stats;
     const harnox::ColorScheme& scheme = p.scheme;
 
-    p.clicksHeader->setTitle(qText(strings.clicksHeader()));
-    p.total->setText(QString::number(stats.total()));
-    p.total->setAccessibleDescription(qText(strings.clicksHeader()));
-    p.totalLine->setText(qText(strings.totalLine(stats.total())));
+    setTitle(*p.clicksHeader, qText(strings.clicksHeader()));
+    setText(*p.total, QString::number(stats.total()));
+    setDescription(*p.total, qText(strings.clicksHeader()));
+    setText(*p.totalLine, qText(strings.totalLine(stats.total())));
     p.left->setContent(qText(strings.leftChip()), stats.countOf(ClickButton::left));
     p.middle->setContent(qText(strings.middleChip()), stats.countOf(ClickButton::middle));
     p.right->setContent(qText(strings.rightChip()), stats.countOf(ClickButton::right));
 
-    p.cpsHeader->setTitle(qText(strings.cpsHeader()));
+    setTitle(*p.cpsHeader, qText(strings.cpsHeader()));
     const QString now = qText(strings.cpsNow(stats.cpsAt(harnox::nowMillis(*p.clock))));
     const QString max = qText(strings.cpsMax(stats.peakCps()));
-    p.cpsLine->setText(QStringLiteral("<b>%1</b>&nbsp;&nbsp; <span style=\"color:%2\">%3</span>")
-                           .arg(now.toHtmlEscaped(), colorText(scheme.outline), max.toHtmlEscaped()));
-    p.cpsLine->setAccessibleName(now + QLatin1Char(' ') + max);
+    setText(*p.cpsLine, QStringLiteral("<b>%1</b>&nbsp;&nbsp; <span style=\"color:%2\">%3</span>")
+                            .arg(now.toHtmlEscaped(), colorText(scheme.outline), max.toHtmlEscaped()));
+    setName(*p.cpsLine, now + QLatin1Char(' ') + max);
 
-    p.doubleHeader->setTitle(qText(strings.doubleHeader()));
-    const QFont base = font();
-    const QFont body = textStyle(base, typeScale::bodyMedium);
+    setTitle(*p.doubleHeader, qText(strings.doubleHeader()));
+    const QFont verdictFont = textStyle(font(), typeScale::bodyMedium);
     if (const auto gap = stats.lastGapMs()) {
-        p.interval->setText(qText(strings.doubleInterval(*gap)));
-        p.interval->show();
+        setText(*p.interval, qText(strings.doubleInterval(*gap)));
+        p.interval->setVisible(true);
         const bool detected = stats.isDouble();
-        p.verdict->setText(qText(detected ? strings.doubleDetected() : strings.doubleTooSlow()));
-        setTextLook(*p.verdict, textStyle(base, typeScale::bodyMedium, detected ? QFont::DemiBold : QFont::Normal),
-                    harnox::qColor(detected ? scheme.primary : scheme.outline));
+        setText(*p.verdict, qText(detected ? strings.doubleDetected() : strings.doubleTooSlow()));
+        setTextLook(*p.verdict, verdictFont, harnox::qColor(detected ? scheme.primary : scheme.outline));
     } else {
-        p.interval->hide();
-        p.interval->clear();
-        p.verdict->setText(qText(strings.doubleNone()));
-        setTextLook(*p.verdict, body, harnox::qColor(scheme.outline));
+        p.interval->setVisible(false);
+        setText(*p.interval, QString());
+        setText(*p.verdict, qText(strings.doubleNone()));
+        setTextLook(*p.verdict, verdictFont, harnox::qColor(scheme.outline));
     }
 
     const QString threshold = qText(strings.thresholdLabel(state.thresholdMs));
-    p.threshold->setText(threshold);
+    setText(*p.threshold, threshold);
     p.slider->showThreshold(state.thresholdMs);
-    p.slider->setAccessibleName(threshold);
+    setName(*p.slider, threshold);
 
-    p.infoText->setText(qText(strings.infoText()));
-    p.reset->setText(qText(strings.resetButton()));
-    p.reset->setAccessibleName(qText(strings.resetButton()));
+    setText(*p.infoText, qText(strings.infoText()));
+    const QString reset = qText(strings.resetButton());
+    if (p.reset->text() != reset) {
+        p.reset->setText(reset);
+    }
+    setName(*p.reset, reset);
 }
 
 void ControlPanel::_applyLook()

@@ -138,6 +138,7 @@ QWidget* ThresholdSlider::bubble() const
 
 void ThresholdSlider::showThreshold(std::int64_t thresholdMs)
 {
+    const bool changed = thresholdMs != _thresholdMs;
     _thresholdMs = thresholdMs;
     const int shown = static_cast<int>(std::clamp<std::int64_t>(thresholdMs, minimumMs, maximumMs));
     _shownValue = shown;
@@ -146,7 +147,9 @@ void ThresholdSlider::showThreshold(std::int64_t thresholdMs)
         setValue(shown);
         update();
     }
-    _placeBubble();
+    if (changed) {
+        _placeBubble();
+    }
 }
 
 void ThresholdSlider::setScheme(const harnox::ColorScheme& scheme)
