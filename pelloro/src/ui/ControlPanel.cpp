@@ -379,7 +379,6 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.scroll->setFrameShape(QFrame::NoFrame);
     p.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p.scroll->setWidgetResizable(true);
-    p.scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     p.scroll->viewport()->setAutoFillBackground(false);
     auto* block = new QWidget();
     auto* blockLayout = new QVBoxLayout(block);
