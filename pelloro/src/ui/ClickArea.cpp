@@ -93,7 +93,12 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
     });
 
     _refreshTimer.setInterval(refreshMs);
-    connect(&_refreshTimer, &QTimer::timeout, this, [this] { _refresh(); });
+    // A tick repaints only when the figure has changed: an idle pad costs nothing.
+    connect(&_refreshTimer, &QTimer::timeout, this, [this] {
+        if (figure() != _shownFigure) {
+            _refresh();
+        }
+    });
     _refresh();
 }
 
