@@ -6,7 +6,7 @@
 
 #include "engine/engine_c_api.h"
 #include "screen_info_plugin.h"
-#include "window_manager_plugin.h"
+#include "window_management_plugin.h"
 
 #include <chrono>
 #include <cstdint>

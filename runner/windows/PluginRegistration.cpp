@@ -2,7 +2,7 @@
 #include "PluginRegistration.h"
 
 #include "screen_info_plugin.h"
-#include "window_manager_plugin.h"
+#include "window_management_plugin.h"
 
 namespace pelloro::runner {
 

@@ -8,7 +8,7 @@
 //   extern "C" ENGINE_APP_ENTRY void EngineAppMain(int32_t argc, const char* const* argv)
 //   {
 //       auto& binding = pelloro::engine::AppBinding::ensureInitialized();
-//       binding.invokeMethod("pelloro/window_manager", "ensureInitialized", nullptr,
+//       binding.invokeMethod("pelloro/window_management", "ensureInitialized", nullptr,
 //                            [](const pelloro::engine::MethodResult& result) { ... });
 //       pelloro::engine::setRootWidget(new HomeWidget);   // engine/QtAppBinding.h
 //   }

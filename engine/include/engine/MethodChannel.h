@@ -18,7 +18,7 @@
 //   unavailable     the engine behind the messenger has ended
 //
 // Example:
-//   MethodChannel channel(messenger, "pelloro/window_manager");
+//   MethodChannel channel(messenger, "pelloro/window_management");
 //   channel.invokeMethod("show", nullptr, [](const MethodResult& result) {
 //       if (!result.ok()) std::cerr << result.error().message << '\n';
 //   });

@@ -22,7 +22,7 @@ using pelloro::engine::AppBinding;
 using pelloro::engine::Json;
 using pelloro::engine::MethodResult;
 
-const std::string windowChannel = "pelloro/window_manager";
+const std::string windowChannel = "pelloro/window_management";
 
 void report(const Json& line)
 {

@@ -28,15 +28,15 @@ void showAndFocus(const WindowMethodCall& call)
 
 } // namespace
 
-nlohmann::json windowOptionsFor(const AppSpec& spec)
+nlohmann::json windowOptionsFor(const AppSpec& identity)
 {
     return {
-        {"size", {{"width", spec.defaultSize.width}, {"height", spec.defaultSize.height}}},
+        {"size", {{"width", identity.defaultSize.width}, {"height", identity.defaultSize.height}}},
         {"center", true},
-        {"minimumSize", {{"width", spec.minSize.width}, {"height", spec.minSize.height}}},
+        {"minimumSize", {{"width", identity.minSize.width}, {"height", identity.minSize.height}}},
         {"backgroundColor", {{"alpha", 0}, {"red", 0}, {"green", 0}, {"blue", 0}}},
         {"skipTaskbar", false},
-        {"title", spec.name},
+        {"title", identity.name},
         {"titleBarStyle", "normal"},
     };
 }

@@ -17,7 +17,7 @@ using WindowMethodCall =
 /// The window options of the product: its default size, centred, its minimum
 /// size, a transparent background, a taskbar button, its name as the title and the
 /// system's own title bar.
-nlohmann::json windowOptionsFor(const AppSpec& spec);
+nlohmann::json windowOptionsFor(const AppSpec& identity);
 
 /// Prepares the window: ensures the plug-in is initialised, then has it apply
 /// `options` once the window is ready; then `done` runs. Once the window is ready

@@ -40,8 +40,8 @@ struct ScriptedChannel {
 
 TEST(WindowPreparation, OptionsComeFromTheIdentity)
 {
-    const AppSpec spec{"pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}};
-    const auto options = windowOptionsFor(spec);
+    const AppSpec identity{"pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}};
+    const auto options = windowOptionsFor(identity);
     EXPECT_EQ(options["size"]["width"], 1100);
     EXPECT_EQ(options["size"]["height"], 760);
     EXPECT_EQ(options["minimumSize"]["width"], 680);

@@ -30,7 +30,7 @@ set(_app_e2e "${CMAKE_CURRENT_LIST_DIR}/run_app_e2e.py")
 set(_app_e2e_files
   --program "$<TARGET_FILE:pelloro>"
   --library "$<TARGET_FILE:pelloro_engine>"
-  --library "$<TARGET_FILE:pelloro_window_manager>"
+  --library "$<TARGET_FILE:pelloro_window_management>"
   --library "$<TARGET_FILE:pelloro_screen_info>"
   --app "$<TARGET_FILE:pelloro_app>")
 foreach(_case window presses threshold_keyboard locale_environment locale_system

@@ -75,7 +75,7 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     : QDialog(parent), _parts(std::make_unique<Parts>())
 {
     Parts& parts = *_parts;
-    const AppSpec spec = container.read(appSpecProvider);
+    const AppSpec identity = container.read(appSpecProvider);
     const HarnoxShellStrings strings = container.read(harnoxShellStringsProvider);
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(qString(strings.about));
@@ -86,19 +86,19 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     const std::int64_t now = nowMillis(*container.read(wallClockProvider));
     const int year = QDateTime::fromMSecsSinceEpoch(now).toLocalTime().date().year();
 
-    parts.name = new QLabel(qString(spec.name), this);
+    parts.name = new QLabel(qString(identity.name), this);
     parts.name->setObjectName(QStringLiteral("aboutName"));
     parts.name->setFont(pixelFont(font(), 24));
-    parts.version = new QLabel(qString(spec.version), this);
+    parts.version = new QLabel(qString(identity.version), this);
     parts.version->setObjectName(QStringLiteral("aboutVersion"));
     parts.version->setFont(pixelFont(font(), 14));
-    parts.legal = new QLabel(QStringLiteral("© %1 %2 — %3").arg(year).arg(qString(spec.company), qString(strings.tagline)),
+    parts.legal = new QLabel(QStringLiteral("© %1 %2 — %3").arg(year).arg(qString(identity.company), qString(strings.tagline)),
                              this);
     parts.legal->setObjectName(QStringLiteral("aboutLegal"));
     parts.legal->setFont(pixelFont(font(), 12));
     parts.legal->setWordWrap(true);
 
-    parts.homeUrl = qString(spec.homeUrl);
+    parts.homeUrl = qString(identity.homeUrl);
     parts.link = new QLabel(this);
     parts.link->setObjectName(QStringLiteral("aboutLink"));
     parts.link->setTextFormat(Qt::RichText);
@@ -108,7 +108,7 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     parts.link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     parts.link->setFocusPolicy(Qt::StrongFocus);
     parts.link->setAccessibleName(parts.homeUrl);
-    const std::string tracked = harnoxTrackedUrl(spec.homeUrl, "about", spec);
+    const std::string tracked = harnoxTrackedUrl(identity.homeUrl, "about", identity);
     connect(parts.link, &QLabel::linkActivated, this, [tracked](const QString&) { openUrl(tracked); });
 
     parts.note = new QLabel(qString(strings.aboutNote), this);

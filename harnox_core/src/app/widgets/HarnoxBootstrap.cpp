@@ -45,9 +45,9 @@ private:
     HarnoxApp* _app = nullptr;
 };
 
-std::shared_ptr<SettingsService> openSettings(const AppSpec& spec)
+std::shared_ptr<SettingsService> openSettings(const AppSpec& identity)
 {
-    const std::string directory = HarnoxBootstrap::settingsDirectory(spec);
+    const std::string directory = HarnoxBootstrap::settingsDirectory(identity);
     try {
         return std::make_shared<JsonSettingsService>(directory);
     } catch (const std::exception& error) {
@@ -58,12 +58,12 @@ std::shared_ptr<SettingsService> openSettings(const AppSpec& spec)
     }
 }
 
-void startInterface(AppSpec spec, HomeBuilder home, std::vector<state::Override> overrides)
+void startInterface(AppSpec identity, HomeBuilder home, std::vector<state::Override> overrides)
 {
     std::vector<state::Override> all;
     all.reserve(overrides.size() + 2);
-    all.push_back(appSpecProvider.overrideWithValue(spec));
-    all.push_back(settingsServiceProvider.overrideWithValue(openSettings(spec)));
+    all.push_back(appSpecProvider.overrideWithValue(identity));
+    all.push_back(settingsServiceProvider.overrideWithValue(openSettings(identity)));
     for (auto& override : overrides) {
         all.push_back(std::move(override));
     }
@@ -73,12 +73,12 @@ void startInterface(AppSpec spec, HomeBuilder home, std::vector<state::Override>
 
 } // namespace
 
-std::string HarnoxBootstrap::settingsDirectory(const AppSpec& spec)
+std::string HarnoxBootstrap::settingsDirectory(const AppSpec& identity)
 {
-    return harnox::settingsDirectory(SystemEnvironment(), spec.company, spec.id, systemSettingsFolderRules());
+    return harnox::settingsDirectory(SystemEnvironment(), identity.company, identity.id, systemSettingsFolderRules());
 }
 
-void HarnoxBootstrap::run(AppSpec spec, HomeBuilder home, std::vector<state::Override> overrides)
+void HarnoxBootstrap::run(AppSpec identity, HomeBuilder home, std::vector<state::Override> overrides)
 {
     AppBinding& binding = AppBinding::ensureInitialized();
     const WindowMethodCall callWindow = [&binding](std::string_view method, const nlohmann::json& args,
@@ -88,12 +88,12 @@ void HarnoxBootstrap::run(AppSpec spec, HomeBuilder home, std::vector<state::Ove
                                  reply(result.ok());
                              });
     };
-    const nlohmann::json options = windowOptionsFor(spec);
+    const nlohmann::json options = windowOptionsFor(identity);
     // The settings and the interface follow once the window is prepared (or its
     // preparation has failed); all of it happens before the first frame.
     auto start = std::make_shared<std::function<void()>>(
-        [spec = std::move(spec), home = std::move(home), overrides = std::move(overrides)]() mutable {
-            startInterface(std::move(spec), std::move(home), std::move(overrides));
+        [identity = std::move(identity), home = std::move(home), overrides = std::move(overrides)]() mutable {
+            startInterface(std::move(identity), std::move(home), std::move(overrides));
         });
     prepareWindow(callWindow, options, [start] { (*start)(); });
 }

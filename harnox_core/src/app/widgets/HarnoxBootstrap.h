@@ -17,10 +17,10 @@ public:
     /// empty store kept in memory when that folder cannot be used), creates the
     /// state container with the identity, the store and then `overrides`, and
     /// hands the root `HarnoxApp` showing `home` to the engine's view.
-    static void run(AppSpec spec, HomeBuilder home, std::vector<state::Override> overrides = {});
+    static void run(AppSpec identity, HomeBuilder home, std::vector<state::Override> overrides = {});
 
-    /// The settings folder for `spec`, by the environment.
-    static std::string settingsDirectory(const AppSpec& spec);
+    /// The settings folder for `identity`, by the environment.
+    static std::string settingsDirectory(const AppSpec& identity);
 };
 
 } // namespace harnox

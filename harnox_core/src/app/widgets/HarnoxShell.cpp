@@ -74,9 +74,9 @@ public:
         setFont(small);
     }
 
-    void setContent(const AppSpec& spec, std::string_view tagline, std::string_view feedbackLabel, std::string target)
+    void setContent(const AppSpec& identity, std::string_view tagline, std::string_view feedbackLabel, std::string target)
     {
-        _text = qString(spec.company) + QStringLiteral(" — ") + qString(tagline) + QStringLiteral(" · ") +
+        _text = qString(identity.company) + QStringLiteral(" — ") + qString(tagline) + QStringLiteral(" · ") +
                 qString(feedbackLabel);
         _target = std::move(target);
         setToolTip(qString(_target));
@@ -240,7 +240,7 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
     : QWidget(parent), _child(child), _parts(std::make_unique<Parts>(container))
 {
     Parts& parts = *_parts;
-    const AppSpec spec = container.read(appSpecProvider);
+    const AppSpec identity = container.read(appSpecProvider);
 
     // Header bar: badge, name (the only part that gives way), version; actions.
     parts.header = new HeaderBar(this);
@@ -249,7 +249,7 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
     header->setSpacing(0);
     header->addWidget(new HarnoxLogo(container, logoSize, parts.header));
     header->addSpacing(logoGap);
-    parts.name = new ElidedLabel(qString(spec.name), parts.header);
+    parts.name = new ElidedLabel(qString(identity.name), parts.header);
     parts.name->setObjectName(QStringLiteral("appName"));
     QFont titleFont = parts.name->font();
     titleFont.setPixelSize(22);
@@ -257,7 +257,7 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
     parts.name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     header->addWidget(parts.name);
     header->addSpacing(versionGap);
-    parts.version = new QLabel(QStringLiteral("v") + qString(spec.version), parts.header);
+    parts.version = new QLabel(QStringLiteral("v") + qString(identity.version), parts.header);
     parts.version->setObjectName(QStringLiteral("appVersion"));
     QFont smallFont = parts.version->font();
     smallFont.setPixelSize(12);
@@ -341,18 +341,18 @@ void HarnoxShell::_refresh()
 {
     Parts& parts = *_parts;
     state::ProviderContainer& container = parts.container;
-    const AppSpec spec = container.read(appSpecProvider);
+    const AppSpec identity = container.read(appSpecProvider);
     const HarnoxShellStrings strings = container.read(harnoxShellStringsProvider);
     const HarnoxLocale locale = container.read(harnoxLocaleProvider);
     const ThemeMode mode = container.read(themeModeProvider);
     const ColorScheme scheme = container.read(activeColorSchemeProvider);
 
     parts.header->setBackground(scheme.surface);
-    parts.name->setFullText(qString(spec.name));
+    parts.name->setFullText(qString(identity.name));
     QPalette namePalette = parts.name->palette();
     namePalette.setColor(QPalette::WindowText, qColor(scheme.onSurface));
     parts.name->setPalette(namePalette);
-    parts.version->setText(QStringLiteral("v") + qString(spec.version));
+    parts.version->setText(QStringLiteral("v") + qString(identity.version));
     QPalette versionPalette = parts.version->palette();
     versionPalette.setColor(QPalette::WindowText, qColor(scheme.outline));
     parts.version->setPalette(versionPalette);
@@ -387,8 +387,8 @@ void HarnoxShell::_refresh()
     parts.overflowButton->setIcon(harnoxIcon(HarnoxIconKind::moreVertical, iconColor));
     parts.overflowButton->setAccessibleName(qString(strings.about));
 
-    parts.footer->setContent(spec, strings.tagline, strings.feedbackLabel,
-                             harnoxTrackedUrl(harnoxFeedbackUrl(locale, spec), "footer", spec));
+    parts.footer->setContent(identity, strings.tagline, strings.feedbackLabel,
+                             harnoxTrackedUrl(harnoxFeedbackUrl(locale, identity), "footer", identity));
     parts.footer->setColors(scheme.surfaceContainerLowest, scheme.outline, scheme.primary);
 }
 

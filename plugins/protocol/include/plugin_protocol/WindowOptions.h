@@ -3,7 +3,7 @@
 
 // Window-management channel (every platform's implementation speaks it).
 //
-// Channel "pelloro/window_manager", JSON method calls (engine/MethodChannel.h).
+// Channel "pelloro/window_management", JSON method calls (engine/MethodChannel.h).
 // Every method answers {"result": null} on success. Sizes are logical pixels; the
 // Win32 side scales them by the DPI of the window's monitor.
 //
@@ -45,7 +45,7 @@
 
 namespace pelloro::plugins {
 
-inline constexpr const char* windowManagerChannel = "pelloro/window_manager";
+inline constexpr const char* windowManagerChannel = "pelloro/window_management";
 
 namespace window_methods {
 inline constexpr const char* ensureInitialized = "ensureInitialized";

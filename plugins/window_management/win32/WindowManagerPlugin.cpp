@@ -8,7 +8,7 @@
 // a subclass of the window that answers WM_GETMINMAXINFO, installed on first need
 // and removed when the engine ends or the window goes.
 
-#include "window_manager_plugin.h"
+#include "window_management_plugin.h"
 
 #include "engine/MethodChannel.h"
 #include "plugin_protocol/WindowOptions.h"

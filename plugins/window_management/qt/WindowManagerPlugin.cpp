@@ -2,7 +2,7 @@
 // Window management on Qt: carries out the app's window requests on the top-level
 // window of the engine's view.
 
-#include "window_manager_plugin.h"
+#include "window_management_plugin.h"
 
 #include "engine/MethodChannel.h"
 #include "plugin_protocol/WindowOptions.h"

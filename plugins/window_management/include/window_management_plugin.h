@@ -3,7 +3,7 @@
 
 // The window-management plug-in library. The runner hands it the registrar that
 // the engine gives for WINDOW_PLUGIN_REGISTRATION_NAME; the plug-in then answers
-// the channel "pelloro/window_manager" (protocol: plugin_protocol/WindowOptions.h).
+// the channel "pelloro/window_management" (protocol: plugin_protocol/WindowOptions.h).
 
 #include "engine/engine_c_api.h"
 
