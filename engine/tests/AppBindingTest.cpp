@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "engine/AppBinding.h"
 #include "support/RunningEngine.h"
 

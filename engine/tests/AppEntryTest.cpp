@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "core/AppLibrary.h"
 #include "support/RunningEngine.h"
 

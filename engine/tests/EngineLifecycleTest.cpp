@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "support/RunningEngine.h"
 
 #include <gtest/gtest.h>

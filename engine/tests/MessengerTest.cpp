@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "engine/MethodChannel.h"
 #include "support/RunningEngine.h"
 

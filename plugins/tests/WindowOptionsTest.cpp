@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "plugin_protocol/WindowOptions.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The pelloro program on Linux: builds the engine project, creates the engine and
 // its view (which is the top-level window here), registers the plug-ins, shows the
 // window after the first frame and runs the loop until the window is closed.

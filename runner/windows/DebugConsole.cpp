@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "DebugConsole.h"
 
 #include "engine/engine_c_api.h"

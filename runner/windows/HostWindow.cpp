@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "HostWindow.h"
 
 #include "PluginRegistration.h"

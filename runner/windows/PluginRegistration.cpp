@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "PluginRegistration.h"
 
 #include "screen_info_plugin.h"

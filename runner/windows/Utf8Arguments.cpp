@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "Utf8Arguments.h"
 
 #include <windows.h>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "ViewController.h"
 
 #include <iostream>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // pelloro.exe: the process entry. Prepares the process (a console for diagnostics
 // where one is wanted, COM), creates the top-level window that hosts the engine
 // with the app, and runs the message loop until the window is closed.

@@ -1,5 +1,4 @@
 #!/usr/bin/env python3
-# SPDX-License-Identifier: MIT
 """Start-up time, memory and idle CPU of the built program, as medians over several
 runs on a virtual X display with a window manager. Prints figures, judges nothing.
 

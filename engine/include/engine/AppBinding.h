@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The app's binding to the engine that loaded it (header-only). The app's entry

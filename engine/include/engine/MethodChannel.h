@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // JSON method calls over the messenger (header-only, on top of the C API, so that

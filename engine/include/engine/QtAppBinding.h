@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The Qt half of the app's binding: hands the app's root widget to the engine's

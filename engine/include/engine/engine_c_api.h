@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The engine's C API: the one face of the engine library that crosses a library

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "AppLibrary.h"
 
 #ifdef _WIN32

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The C API over the engine core. Every entry point accepts null handles and
 // answers them with a neutral value; no exception leaves this file.
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "EngineProject.h"
 
 namespace pelloro::engine {

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "Messenger.h"
 
 #include <memory>

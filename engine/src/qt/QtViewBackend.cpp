@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "QtViewBackend.h"
 
 #include "ViewWidget.h"

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The monitor DPI of the Windows engine library. Kept apart from the backend so
 // that the tests' engine library can put a DPI of its choosing in its place.
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "ShcoreMonitorDpi.h"
 
 namespace pelloro::engine {

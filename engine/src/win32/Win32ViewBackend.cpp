@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "Win32ViewBackend.h"
 
 #include <limits>

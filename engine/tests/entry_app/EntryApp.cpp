@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // An app library for the engine's tests: its entries record how they were called,
 // and the tests read the record back through EntryAppRecord.
 

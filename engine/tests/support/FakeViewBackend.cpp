@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "support/FakeViewBackend.h"
 
 namespace pelloro::engine {

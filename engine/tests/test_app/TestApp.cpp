@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The app library of the end-to-end tests. Starts like the product: the binding is
 // initialised, the window is prepared through the window-management channel (every
 // failure there is reported on standard output and otherwise ignored), and a

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The monitor DPI of the tests' engine library: the value of the environment
 // variable PELLORO_TEST_MONITOR_DPI, read at each call, so that a test can put the
 // program on a monitor of any scale. Without it (or with a value that is not a

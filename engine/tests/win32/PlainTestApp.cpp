@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The app library of the Windows end-to-end tests: no toolkit, only the engine's
 // binding. It does with the window what the start-up sequence does: the binding is
 // initialised, then ensureInitialized, waitUntilReadyToShow with the product's

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Screen information on Qt: the monitor that the engine's view window is on.
 
 #include "screen_info_plugin.h"

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Screen information on Windows: the monitor that the engine's view window is on,
 // in logical pixels of that monitor's scale.
 

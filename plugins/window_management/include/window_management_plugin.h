@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window-management plug-in library. The runner hands it the registrar that

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Window management on Qt: carries out the app's window requests on the top-level
 // window of the engine's view.
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Window management on Windows: carries out the app's window requests on the
 // top-level window that holds the engine's view (the runner's window).
 //

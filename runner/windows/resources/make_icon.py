@@ -1,5 +1,4 @@
 #!/usr/bin/env python3
-# SPDX-License-Identifier: MIT
 """Draws Pelloro's icon and writes it as a Windows .ico file.
 
 The icon is the product's badge in the light colour scheme: a square with rounded

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The host window with the real engine library (plain-window backend), the real
 // plug-ins and the plain test app, in this process.
 

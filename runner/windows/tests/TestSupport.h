@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // Helpers of the window code's tests: environment variables for the duration of a

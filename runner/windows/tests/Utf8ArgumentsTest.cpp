@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "Utf8Arguments.h"
 
 #include <gtest/gtest.h>

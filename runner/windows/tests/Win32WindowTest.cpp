@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 #include "Win32Window.h"
 

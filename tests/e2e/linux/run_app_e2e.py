@@ -1,5 +1,4 @@
 #!/usr/bin/env python3
-# SPDX-License-Identifier: MIT
 """End-to-end tests of the real program (runner and app library) on Linux.
 
 Each case assembles an installation in a temporary folder, starts the program on

@@ -1,5 +1,4 @@
 #!/usr/bin/env python3
-# SPDX-License-Identifier: MIT
 """End-to-end tests of the Linux program, run the way a user runs it.
 
 Each case assembles an installation in a temporary folder (program, engine and

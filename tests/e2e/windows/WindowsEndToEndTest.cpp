@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // End-to-end tests of pelloro.exe, run under Wine. Each test puts an installation
 // together in a temporary folder (pelloro.exe, the engine and both plug-in
 // libraries side by side, the plain test app as data\app.so), starts it as a user
