@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/QtText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -14,7 +16,7 @@ namespace pelloro {
 /// A UTF-8 text from the catalogues as a QString.
 inline QString qText(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return harnox::qString(utf8);
 }
 
 /// The sizes of the theme's type scale used on the test screen, in logical pixels.

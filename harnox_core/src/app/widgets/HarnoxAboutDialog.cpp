@@ -1,6 +1,7 @@
 #include "app/widgets/HarnoxAboutDialog.h"
 
 #include "analytics/TrackedUrl.h"
+#include "ui/widgets/QtText.h"
 #include "app/AppSpec.h"
 #include "app/HarnoxShellStrings.h"
 #include "app/OpenUrl.h"
@@ -22,11 +23,6 @@
 
 namespace harnox {
 namespace {
-
-QString qString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QFont pixelFont(const QFont& base, int pixelSize, QFont::Weight weight = QFont::Normal)
 {

@@ -1,6 +1,7 @@
 #include "app/widgets/HarnoxApp.h"
 
 #include "app/AppSpec.h"
+#include "ui/widgets/QtText.h"
 #include "app/HarnoxLocaleController.h"
 #include "ui/ActiveColorScheme.h"
 #include "ui/ThemeModeController.h"
@@ -22,10 +23,6 @@ namespace {
 // Length of the animated change between the light and the dark look.
 constexpr int themeChangeMs = 200;
 
-QString qString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/widgets/HarnoxShell.h"
 
 #include "analytics/TrackedUrl.h"
+#include "ui/widgets/QtText.h"
 #include "app/AppSpec.h"
 #include "app/HarnoxLocaleController.h"
 #include "app/HarnoxShellStrings.h"
@@ -46,10 +47,6 @@ constexpr std::array<std::string_view, 16> ownLanguageNames = {
     "Nederlands", "Polski",    "Português",        "Svenska", "Türkçe",  "中文",    "日本語",  "한국어",
 };
 
-QString qString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString ownName(HarnoxLocale locale)
 {
