@@ -3,6 +3,7 @@
 
 #include "screen_info_plugin.h"
 
+#include "plugin_protocol/PluginLifetime.h"
 #include "engine/MethodChannel.h"
 #include "plugin_protocol/ScreenInfo.h"
 
@@ -82,15 +83,5 @@ private:
 
 extern "C" void RegisterScreenPlugin(PluginRegistrarRef registrar)
 {
-    if (registrar == nullptr) {
-        return;
-    }
-    try {
-        auto* plugin = new pelloro::plugins::ScreenInfoPlugin(registrar);
-        PluginRegistrarSetDestructionHandler(
-            registrar, [](void* userData) { delete static_cast<pelloro::plugins::ScreenInfoPlugin*>(userData); },
-            plugin);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "screen information plug-in: %s\n", error.what());
-    }
+    pelloro::plugins::attachPlugin<pelloro::plugins::ScreenInfoPlugin>(registrar, "screen information plug-in");
 }

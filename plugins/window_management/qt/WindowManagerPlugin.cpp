@@ -3,6 +3,7 @@
 
 #include "window_management_plugin.h"
 
+#include "plugin_protocol/PluginLifetime.h"
 #include "engine/MethodChannel.h"
 #include "plugin_protocol/WindowOptions.h"
 
@@ -172,15 +173,5 @@ private:
 
 extern "C" void RegisterWindowPlugin(PluginRegistrarRef registrar)
 {
-    if (registrar == nullptr) {
-        return;
-    }
-    try {
-        auto* plugin = new pelloro::plugins::WindowManagerPlugin(registrar);
-        PluginRegistrarSetDestructionHandler(
-            registrar, [](void* userData) { delete static_cast<pelloro::plugins::WindowManagerPlugin*>(userData); },
-            plugin);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "window-management plug-in: %s\n", error.what());
-    }
+    pelloro::plugins::attachPlugin<pelloro::plugins::WindowManagerPlugin>(registrar, "window-management plug-in");
 }
