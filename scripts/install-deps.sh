@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config dpkg-dev ccache
   # libraries
   nlohmann-json3-dev qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev googletest libbenchmark-dev
   # Windows leg

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Cross-builds Qt 6 for Windows (qtbase: Core, Gui, Widgets, Test, the Windows
+# platform plug-in and the styles) with the project's MinGW-w64 toolchain, from
+# Debian's own qt6-base source package, once, into a cache folder outside the
+# tree. Prints the folder (a CMake prefix) on standard output; later runs only
+# print it.
+#
+#   PELLORO_QT_WINDOWS_CACHE  the cache folder (default ~/.cache/pelloro/qt6-mingw-<version>)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/+.*//; s/-.*//')
+[ -n "$version" ] || { echo "qt-windows: qt6-base-dev is not installed" >&2; exit 1; }
+cache=${PELLORO_QT_WINDOWS_CACHE:-$HOME/.cache/pelloro/qt6-mingw-$version}
+
+if [ -f "$cache/.complete" ]; then
+  echo "$cache"
+  exit 0
+fi
+
+work=$(dirname "$cache")/work-qt6-mingw-$version
+mkdir -p "$work"
+log=$work/build.log
+echo "qt-windows: building Qt $version for Windows into $cache (once; about 30 minutes on two cores; log in $log)" >&2
+
+# Debian's source package through a private apt configuration: a sources file
+# that holds only deb-src would otherwise replace the machine's binary lists.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$apt_dir/cache/archives/partial"
+suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian $suite main" >"$apt_dir/sources.list"
+apt_options=(
+  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+  -o "Dir::Etc::SourceParts=$apt_dir/parts"
+  -o "Dir::State::Lists=$apt_dir/lists"
+  -o "Dir::Cache=$apt_dir/cache"
+  -o "Debug::NoLocking=1"
+  -o "APT::Sandbox::User=root"
+)
+
+source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n 1)
+if [ -z "$source_dir" ]; then
+  apt-get -qq "${apt_options[@]}" update >>"$log" 2>&1 || { echo "qt-windows: apt-get update for the source list failed (see $log)" >&2; exit 1; }
+  (cd "$work" && apt-get -qq "${apt_options[@]}" source "qt6-base" >>"$log" 2>&1) \
+    || { echo "qt-windows: apt-get source qt6-base failed (see $log)" >&2; exit 1; }
+  source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n 1)
+  [ -n "$source_dir" ] || { echo "qt-windows: no qt6-base-$version source folder after the download" >&2; exit 1; }
+fi
+
+staging=$cache.partial
+rm -rf "$staging" "$work/build"
+cmake -S "$source_dir" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
+  -DCMAKE_INSTALL_PREFIX="$staging" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_WITH_PCH=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_network=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+  -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF \
+  >>"$log" 2>&1 || { echo "qt-windows: configuring Qt failed (see $log)" >&2; exit 1; }
+cmake --build "$work/build" --parallel 2 >>"$log" 2>&1 || { echo "qt-windows: building Qt failed (see $log)" >&2; exit 1; }
+cmake --install "$work/build" >>"$log" 2>&1 || { echo "qt-windows: installing Qt failed (see $log)" >&2; exit 1; }
+
+# The MinGW runtime the Qt DLLs were linked against, for programs deployed beside them.
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
+  found=$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")
+  [ -f "$found" ] && cp "$found" "$staging/bin/"
+done
+found=$(find /usr/x86_64-w64-mingw32/lib -name libwinpthread-1.dll | head -n 1)
+[ -n "$found" ] && cp "$found" "$staging/bin/"
+
+rm -rf "$cache"
+mv "$staging" "$cache"
+touch "$cache/.complete"
+rm -rf "$work/build"
+echo "$cache"
