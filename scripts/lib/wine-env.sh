@@ -12,4 +12,9 @@ wine_env_setup() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
   fi
+  # The programs are made for Windows 10 and later.
+  if ! grep -q '"Version"="win10"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
 }

@@ -1,19 +1,16 @@
 #include "QtViewBackend.h"
 
+#include "ViewSurface.h"
 #include "ViewWidget.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QMetaObject>
-#include <QScreen>
 #include <QTimer>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace pelloro::engine {
@@ -24,8 +21,6 @@ namespace {
 int applicationArgc = 1;
 std::string applicationName = "pelloro";
 char* applicationArgv[] = {applicationName.data(), nullptr};
-
-constexpr double baseDpi = 96.0;
 
 // How long the view waits for the app's content before its frames count anyway.
 constexpr int contentGracePeriodMs = 3000;
@@ -54,12 +49,8 @@ private:
 QtViewBackend::QtViewBackend()
 {
     if (QCoreApplication::instance() == nullptr) {
-        std::error_code error;
-        const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-        if (!error) {
-            applicationName = executable.filename().string();
-            applicationArgv[0] = applicationName.data();
-        }
+        applicationName = runningProgramName();
+        applicationArgv[0] = applicationName.data();
         _ownedApplication = std::make_unique<QApplication>(applicationArgc, applicationArgv);
     }
     // The view's close ends the loop, not the last window: the app may open dialogs.
@@ -89,11 +80,12 @@ bool QtViewBackend::createView(std::int32_t width, std::int32_t height, ViewEven
     }
     _events = std::move(events);
     _closed = false;
-    _view = new ViewWidget([this] { _viewClosed(); });
-    // The size arrives in physical pixels; Qt lays windows out in logical ones.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    _view->resize(std::max(1, static_cast<int>(width / ratio)), std::max(1, static_cast<int>(height / ratio)));
+    _surface = createViewSurface(QSize(width, height), [this] { _viewClosed(); });
+    if (_surface == nullptr) {
+        _events = {};
+        return false;
+    }
+    _view = _surface->widget();
     qApp->installEventFilter(_frameWatcher.get());
     _contentReady = false;
     QTimer::singleShot(contentGracePeriodMs, _taskContext.get(), [this] { _markContentReady(); });
@@ -105,14 +97,14 @@ void QtViewBackend::destroyView()
     if (_frameWatcher != nullptr && qApp != nullptr) {
         qApp->removeEventFilter(_frameWatcher.get());
     }
-    delete _view.data();
     _view = nullptr;
+    _surface.reset();
     _events = {};
 }
 
 EngineNativeWindow QtViewBackend::nativeWindow() const
 {
-    return _view != nullptr ? static_cast<EngineNativeWindow>(_view->winId()) : EngineNativeWindow{};
+    return _surface != nullptr ? _surface->nativeWindow() : EngineNativeWindow{};
 }
 
 void QtViewBackend::requestFrame()
@@ -120,12 +112,12 @@ void QtViewBackend::requestFrame()
     if (_view == nullptr) {
         return;
     }
-    if (_view->isVisible()) {
+    if (_surface->isShown()) {
         _view->update();
         return;
     }
     postTask([this] {
-        if (_view != nullptr && !_view->isVisible()) {
+        if (_view != nullptr && !_surface->isShown()) {
             QImage image(_view->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             _view->render(&image);
@@ -168,15 +160,15 @@ bool QtViewBackend::setRootView(void* root)
 
 void QtViewBackend::setWindowTitle(const std::string& utf8Title)
 {
-    if (_view != nullptr) {
-        _view->setWindowTitle(QString::fromStdString(utf8Title));
+    if (_surface != nullptr) {
+        _surface->setTitle(QString::fromStdString(utf8Title));
     }
 }
 
 void QtViewBackend::showWindow()
 {
-    if (_view != nullptr) {
-        _view->show();
+    if (_surface != nullptr) {
+        _surface->show();
     }
 }
 
@@ -197,8 +189,12 @@ std::int32_t QtViewBackend::runLoop()
 
 void QtViewBackend::reloadSystemFonts()
 {
-    // Qt has no public call that re-reads the system's font list; widgets are told
-    // to resolve their fonts again, which picks up what the font database knows.
+    // Qt re-reads the system's fonts when its font database is invalidated, which
+    // removing application fonts does. A font that fails to load still leaves an
+    // (empty) application font behind, so that the removal always happens.
+    QFontDatabase::addApplicationFontFromData(QByteArray());
+    QFontDatabase::removeAllApplicationFonts();
+    // Widgets resolve their fonts again against what the database now holds.
     QApplication::setFont(QApplication::font());
     if (_view != nullptr) {
         QEvent change(QEvent::ApplicationFontChange);
@@ -207,40 +203,19 @@ void QtViewBackend::reloadSystemFonts()
     }
 }
 
+#ifdef _WIN32
+bool QtViewBackend::handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
+{
+    return _surface != nullptr && _surface->handleTopLevelWindowProc(window, message, wparam, lparam, result);
+}
+#endif
+
 std::unique_ptr<ViewBackend> createPlatformViewBackend()
 {
-    // Without any display Qt's default platform ends the process on the spot; the
-    // engine fails instead, so that the runner can report it and exit normally.
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    if (QCoreApplication::instance() == nullptr && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY")
-        && !isSet("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "engine: no display to show the view on\n");
+    if (!platformCanShowViews()) {
         return nullptr;
     }
     return std::make_unique<QtViewBackend>();
-}
-
-std::uint32_t platformMonitorDpi(EngineMonitor monitor)
-{
-    if (qApp == nullptr) {
-        return static_cast<std::uint32_t>(baseDpi);
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (monitor != nullptr) {
-        screen = nullptr;
-        for (const QScreen* candidate : QGuiApplication::screens()) {
-            if (candidate == monitor) {
-                screen = candidate;
-            }
-        }
-    }
-    if (screen == nullptr) {
-        return static_cast<std::uint32_t>(baseDpi);
-    }
-    return static_cast<std::uint32_t>(std::lround(baseDpi * screen->devicePixelRatio()));
 }
 
 } // namespace pelloro::engine

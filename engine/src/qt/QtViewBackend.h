@@ -11,11 +11,13 @@ class QApplication;
 
 namespace pelloro::engine {
 
+class ViewSurface;
 class ViewWidget;
 
-/// The view backend on Qt Widgets. The view is a top-level QWidget (ViewWidget);
-/// the UI thread's queue and the loop are Qt's. A QApplication is created when none
-/// exists and destroyed with the backend.
+/// The view backend on Qt Widgets. The view is a QWidget (ViewWidget) on this
+/// platform's surface (ViewSurface): a top-level window on Linux, a child window of
+/// the runner's window on Windows. The UI thread's queue and the loop are Qt's. A
+/// QApplication is created when none exists and destroyed with the backend.
 ///
 /// Frames: every paint of a widget in the view's window counts as a frame, reported
 /// from the event loop once the paint is done. While the view is hidden, a requested
@@ -36,6 +38,9 @@ public:
     void showWindow() override;
     std::int32_t runLoop() override;
     void reloadSystemFonts() override;
+#ifdef _WIN32
+    bool handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
+#endif
 
 private:
     class FrameWatcher;
@@ -47,6 +52,7 @@ private:
     std::unique_ptr<QApplication> _ownedApplication;
     std::unique_ptr<QObject> _taskContext;
     std::unique_ptr<FrameWatcher> _frameWatcher;
+    std::unique_ptr<ViewSurface> _surface;
     QPointer<ViewWidget> _view;
     ViewEvents _events;
     bool _frameReportPending = false;

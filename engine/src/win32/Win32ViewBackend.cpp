@@ -1,6 +1,7 @@
 #include "Win32ViewBackend.h"
 
-#include <limits>
+#include "TopLevelWindow.h"
+
 #include <string>
 #include <utility>
 
@@ -31,21 +32,6 @@ void registerClass(const wchar_t* name, WNDPROC procedure)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
     RegisterClassExW(&windowClass);
-}
-
-std::wstring toWide(const std::string& utf8)
-{
-    if (utf8.empty() || utf8.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return {};
-    }
-    const int length = static_cast<int>(utf8.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    if (size <= 0) {
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
-    return wide;
 }
 
 template<typename Object>
@@ -214,28 +200,16 @@ bool Win32ViewBackend::setRootView(void* root)
     return false;
 }
 
-HWND Win32ViewBackend::_topLevelWindow() const
-{
-    if (_view == nullptr) {
-        return nullptr;
-    }
-    HWND root = GetAncestor(_view, GA_ROOT);
-    if (root == nullptr || root == _view || (GetWindowLongPtrW(root, GWL_STYLE) & WS_CHILD) != 0) {
-        return nullptr;
-    }
-    return root;
-}
-
 void Win32ViewBackend::setWindowTitle(const std::string& utf8Title)
 {
-    if (HWND window = _topLevelWindow()) {
-        SetWindowTextW(window, toWide(utf8Title).c_str());
+    if (HWND window = topLevelWindowOf(_view)) {
+        SetWindowTextW(window, wideFromUtf8(utf8Title).c_str());
     }
 }
 
 void Win32ViewBackend::showWindow()
 {
-    if (HWND window = _topLevelWindow()) {
+    if (HWND window = topLevelWindowOf(_view)) {
         ShowWindow(window, SW_SHOWNORMAL);
     }
 }

@@ -50,8 +50,6 @@ private:
 
     void _runOneTask();
     void _painted();
-    /// The top-level window that holds the view; null while the view has none.
-    HWND _topLevelWindow() const;
 
     HWND _taskWindow = nullptr;
     HWND _view = nullptr;

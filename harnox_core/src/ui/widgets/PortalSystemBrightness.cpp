@@ -101,4 +101,9 @@ Brightness PortalSystemBrightness::_fromPalette() const
     return _startPalette.color(QPalette::Window).lightnessF() < 0.5 ? Brightness::dark : Brightness::light;
 }
 
+std::shared_ptr<SystemBrightness> createPlatformSystemBrightness()
+{
+    return std::make_shared<PortalSystemBrightness>();
+}
+
 } // namespace harnox

@@ -24,8 +24,11 @@ signals:
     void changed();
 };
 
-/// Where the app root learns the system's preference: the desktop's own setting
-/// where there is one (see PortalSystemBrightness). Tests put a fake here.
+/// This platform's source of the preference: the desktop portal on Linux
+/// (PortalSystemBrightness), the registry on Windows (RegistrySystemBrightness).
+std::shared_ptr<SystemBrightness> createPlatformSystemBrightness();
+
+/// Where the app root learns the system's preference. Tests put a fake here.
 extern const state::Provider<std::shared_ptr<SystemBrightness>> systemBrightnessProvider;
 
 } // namespace harnox

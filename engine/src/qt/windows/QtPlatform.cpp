@@ -1,0 +1,88 @@
+// What the Qt engine asks of Windows: the program's name and the scale of a
+// monitor (from Shcore, looked up at run time, also before Qt has started).
+
+#include "ViewSurface.h"
+#include "core/ViewBackend.h"
+
+#include "ShcoreMonitorDpi.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace pelloro::engine {
+
+namespace {
+
+/// The running program's full path; empty when Windows does not tell it.
+std::filesystem::path runningProgramPath()
+{
+    std::vector<wchar_t> path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            return {};
+        }
+        if (length < path.size()) {
+            return std::filesystem::path(std::wstring(path.data(), length));
+        }
+        // Cut short: try again with room for the longest path Windows has.
+        if (path.size() >= 32768) {
+            return {};
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+bool hasPlatformPlugin(const std::filesystem::path& pluginFolder)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(pluginFolder / L"platforms" / L"qwindows.dll", error)
+        || std::filesystem::is_regular_file(pluginFolder / L"platforms" / L"qwindowsd.dll", error);
+}
+
+} // namespace
+
+std::string runningProgramName()
+{
+    const std::u8string name = runningProgramPath().filename().u8string();
+    return name.empty() ? std::string("pelloro.exe") : std::string(name.begin(), name.end());
+}
+
+bool platformCanShowViews()
+{
+    // Without its platform plug-in Qt ends the process on the spot, with a message
+    // box; the engine fails instead, so that the runner reports it and exits 1.
+    // Where the environment chooses a platform or a plug-in folder, Qt is trusted.
+    if (QCoreApplication::instance() != nullptr || isSet("QT_QPA_PLATFORM") || isSet("QT_QPA_PLATFORM_PLUGIN_PATH")
+        || isSet("QT_PLUGIN_PATH")) {
+        return true;
+    }
+    const std::filesystem::path programFolder = runningProgramPath().parent_path();
+    const std::filesystem::path qtPlugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdWString();
+    if ((!programFolder.empty() && hasPlatformPlugin(programFolder)) || hasPlatformPlugin(qtPlugins)) {
+        return true;
+    }
+    std::fprintf(stderr, "engine: Qt's platform plug-in (platforms\\qwindows.dll) is missing beside the program\n");
+    return false;
+}
+
+std::uint32_t platformMonitorDpi(EngineMonitor monitor)
+{
+    return shcoreMonitorDpi(monitor);
+}
+
+} // namespace pelloro::engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/AppSpec.h"
+
+namespace pelloro {
+
+/// Who the app is: the identity the shared start-up sequence and frame use.
+harnox::AppSpec pelloroIdentity();
+
+} // namespace pelloro
