@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -156,8 +157,11 @@ private:
 };
 
 /// The room under the slider: two equal halves, the upper one empty, the lower one
-/// holding `lower`. When the half is too low for what must stay in sight (the
-/// reset button), the lower part takes what it needs from the empty upper half.
+/// holding the scrolled bottom block `lower` (a sibling placed over this room).
+/// When the half is too low for what must stay in sight (the reset button), the
+/// lower part takes what it needs from the empty upper half. When the block does
+/// not fit, its scroll bar stands in the panel's side padding, so that the block
+/// keeps its full width.
 class SplitRest final : public QWidget {
 public:
     explicit SplitRest(QWidget* parent) : QWidget(parent)
@@ -166,10 +170,13 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     }
 
-    void setLower(QWidget* lower, std::function<int()> keepInSight)
+    void setLower(QScrollArea* lower, std::function<int()> keepInSight)
     {
         _lower = lower;
         _keepInSight = std::move(keepInSight);
+        if (QWidget* block = lower->widget()) {
+            block->installEventFilter(this);
+        }
         _place();
     }
 
@@ -183,18 +190,41 @@ protected:
         _place();
     }
 
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        _place();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The block's content changed its height (another language, another font).
+        if (event->type() == QEvent::LayoutRequest) {
+            _place();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
 private:
     void _place()
     {
-        if (_lower == nullptr) {
+        if (_lower == nullptr || _lower->parentWidget() == nullptr) {
             return;
         }
         const int half = height() - height() / 2;
         const int lowerHeight = std::max(half, std::min(height(), _keepInSight ? _keepInSight() : 0));
-        _lower->setGeometry(0, height() - lowerHeight, width(), lowerHeight);
+        const QWidget* block = _lower->widget();
+        const int blockHeight =
+            block == nullptr ? 0
+                             : (block->hasHeightForWidth() ? block->heightForWidth(width()) : block->sizeHint().height());
+        const bool scrolls = blockHeight > lowerHeight;
+        _lower->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const int bar = scrolls ? _lower->verticalScrollBar()->sizeHint().width() : 0;
+        const QPoint origin = mapTo(_lower->parentWidget(), QPoint(0, height() - lowerHeight));
+        _lower->setGeometry(origin.x(), origin.y(), width() + bar, lowerHeight);
     }
 
-    QWidget* _lower = nullptr;
+    QScrollArea* _lower = nullptr;
     std::function<int()> _keepInSight;
 };
 
@@ -374,9 +404,11 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     // Under the slider the rest is split into two halves; the lower one holds the
     // bottom block at its top and scrolls it when it does not fit.
     auto* rest = new SplitRest(this);
-    p.scroll = new QScrollArea(rest);
+    p.scroll = new QScrollArea(this);
     p.scroll->setObjectName(QStringLiteral("bottomBlock"));
     p.scroll->setFrameShape(QFrame::NoFrame);
+    // The block scrolls by the wheel and follows the focus; it is no tab stop itself.
+    p.scroll->setFocusPolicy(Qt::NoFocus);
     p.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p.scroll->setWidgetResizable(true);
     p.scroll->viewport()->setAutoFillBackground(false);

@@ -20,6 +20,8 @@ constexpr double handleRadius = 9.0;
 constexpr double haloRadius = 14.0;
 constexpr double stopRadius = 1.5;
 constexpr int sliderHeight = 30;
+/// How long the bubble stays after a change by key or wheel.
+constexpr int bubbleLingerMs = 1500;
 
 } // namespace
 
@@ -47,22 +49,24 @@ public:
         update();
     }
 
-    /// Height of the little pointer under the body.
+    /// Height of the little pointer over the body.
     static constexpr double pointer = 5.0;
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
+        // The body hangs under the handle, the pointer on its top edge: below the
+        // slider lies free room, above it the slider's label.
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF body(0, 0, width(), height() - pointer);
+        const QRectF body(0, pointer, width(), height() - pointer);
         QPainterPath path;
         path.addRoundedRect(body, body.height() / 2, body.height() / 2);
         const double middle = width() / 2.0;
         QPainterPath tip;
-        tip.moveTo(middle - pointer, body.bottom() - 1);
-        tip.lineTo(middle + pointer, body.bottom() - 1);
-        tip.lineTo(middle, height());
+        tip.moveTo(middle - pointer, body.top() + 1);
+        tip.lineTo(middle + pointer, body.top() + 1);
+        tip.lineTo(middle, 0);
         tip.closeSubpath();
         painter.fillPath(path.united(tip), _fill);
         painter.setFont(_font());
@@ -109,11 +113,25 @@ ThresholdSlider::ThresholdSlider(QWidget* parent) : QSlider(Qt::Horizontal, pare
         emit stopReached(stop);
     });
     connect(this, &QAbstractSlider::sliderPressed, this, [this] {
-        _placeBubble();
-        _bubble->show();
-        _bubble->raise();
+        _bubbleTimer.stop();
+        _showBubble();
     });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { _bubble->hide(); });
+    // Keys and the wheel change the value without a drag: the bubble shows the new
+    // value for a moment after each change.
+    _bubbleTimer.setSingleShot(true);
+    _bubbleTimer.setInterval(bubbleLingerMs);
+    connect(&_bubbleTimer, &QTimer::timeout, this, [this] {
+        if (!isSliderDown()) {
+            _bubble->hide();
+        }
+    });
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != SliderMove && !isSliderDown()) {
+            _showBubble();
+            _bubbleTimer.start();
+        }
+    });
     connect(this, &QAbstractSlider::sliderMoved, this, [this] { _placeBubble(); });
 }
 
@@ -205,14 +223,30 @@ void ThresholdSlider::mousePressEvent(QMouseEvent* event)
     event->setAccepted(onHandle.isAccepted());
 }
 
+void ThresholdSlider::_showBubble()
+{
+    _placeBubble();
+    _bubble->show();
+    _bubble->raise();
+}
+
 void ThresholdSlider::_placeBubble()
 {
     _bubble->setContent(QString::number(_thresholdMs), _scheme);
     const QWidget* host = _bubble->parentWidget();
     const double centre = _centreOf(sliderPosition());
     const QPoint anchor = mapTo(host, QPoint(static_cast<int>(std::lround(centre)), height() / 2));
-    const int gap = static_cast<int>(handleRadius) + 4;
-    _bubble->move(anchor.x() - _bubble->width() / 2, anchor.y() - gap - _bubble->height());
+    const int gap = static_cast<int>(haloRadius) + 1;
+    _bubble->move(anchor.x() - _bubble->width() / 2, anchor.y() + gap);
+}
+
+void ThresholdSlider::focusOutEvent(QFocusEvent* event)
+{
+    QSlider::focusOutEvent(event);
+    if (!isSliderDown()) {
+        _bubbleTimer.stop();
+        _bubble->hide();
+    }
 }
 
 void ThresholdSlider::resizeEvent(QResizeEvent* event)

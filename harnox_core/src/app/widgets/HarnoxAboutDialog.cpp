@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -64,6 +65,7 @@ struct HarnoxAboutDialog::Parts {
     QWidget* licences = nullptr;
     QPushButton* licencesButton = nullptr;
     QString homeUrl;
+    QColor surface;
     state::Subscription schemeSubscription;
 };
 
@@ -77,6 +79,10 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     setWindowTitle(qString(strings.about));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
+    // A dialog, not a window of its own: a title and a close button, no minimise
+    // or maximise, and no size grip.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
 
     // The year of the local clock at the moment the dialog opens.
     const std::int64_t now = nowMillis(*container.read(wallClockProvider));
@@ -138,6 +144,14 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     jsonText->setAccessibleName(jsonLine->text());
     jsonText->setMinimumHeight(140);
     licencesLayout->addWidget(jsonText);
+    auto* ownLine = new QLabel(QStringLiteral("%1 %2 — © %3 %4")
+                                   .arg(qString(identity.name), qString(identity.version))
+                                   .arg(year)
+                                   .arg(qString(identity.company)),
+                               parts.licences);
+    ownLine->setObjectName(QStringLiteral("ownLicence"));
+    ownLine->setWordWrap(true);
+    licencesLayout->insertWidget(0, ownLine);
     parts.licences->hide();
 
     // Qt's own buttons, in Qt's translations: Close, and the licences shown or
@@ -183,10 +197,12 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     const auto applyColors = [this, &container] {
         Parts& p = *_parts;
         const ColorScheme scheme = container.read(activeColorSchemeProvider);
+        p.surface = qColor(scheme.surfaceContainerHigh);
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, qColor(scheme.surfaceContainerHigh));
+        palette.setColor(QPalette::Window, p.surface);
         palette.setColor(QPalette::WindowText, qColor(scheme.onSurface));
         setPalette(palette);
+        update();
         QPalette muted = p.legal->palette();
         muted.setColor(QPalette::WindowText, qColor(scheme.onSurfaceVariant));
         p.version->setPalette(muted);
@@ -199,5 +215,11 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
 }
 
 HarnoxAboutDialog::~HarnoxAboutDialog() = default;
+
+void HarnoxAboutDialog::paintEvent(QPaintEvent* /*event*/)
+{
+    // The surface of the scheme in force, whatever the style did to the palette.
+    QPainter(this).fillRect(rect(), _parts->surface);
+}
 
 } // namespace harnox

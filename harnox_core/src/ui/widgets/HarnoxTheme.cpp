@@ -20,6 +20,9 @@ constexpr double pressOpacity = 0.12;
 constexpr double disabledContentOpacity = 0.38;
 constexpr double disabledContainerOpacity = 0.12;
 constexpr double scrollHandleOpacity = 0.45;
+// Room at each end of a slider's groove, so that the halo around the handle
+// (wider than the handle) is not cut at the ends of the track.
+constexpr int sliderEndRoom = 5;
 
 QString css(Argb color)
 {
@@ -128,10 +131,10 @@ QString HarnoxTheme::styleSheet() const
     // Buttons: outlined by default, filled and text by property; radius 10.
     sheet += QStringLiteral(
                  "QPushButton { border: 1px solid %1; border-radius: %2; padding: 0 20px; min-height: 34px;"
-                 " min-width: 48px; background: transparent; color: %3; }"
+                 " min-width: 48px; background: transparent; color: %3; outline: none; }"
                  "QPushButton:hover { background: %4; }"
                  "QPushButton:pressed { background: %5; }"
-                 "QPushButton:focus { border-color: %3; }"
+                 "QPushButton:focus { border: 2px solid %3; padding: 0 19px; }"
                  "QPushButton:disabled { border-color: %6; color: %7; }")
                  .arg(css(s.outline), px(buttonRadius), css(s.primary),
                       css(s.primary.withOpacity(hoverOpacity)), css(s.primary.withOpacity(pressOpacity)),
@@ -140,7 +143,7 @@ QString HarnoxTheme::styleSheet() const
                  "QPushButton[harnoxButton=\"filled\"] { border: 1px solid %1; background: %1; color: %2; }"
                  "QPushButton[harnoxButton=\"filled\"]:hover { background: %3; border-color: %3; }"
                  "QPushButton[harnoxButton=\"filled\"]:pressed { background: %4; border-color: %4; }"
-                 "QPushButton[harnoxButton=\"filled\"]:focus { border-color: %5; }"
+                 "QPushButton[harnoxButton=\"filled\"]:focus { border: 2px solid %5; padding: 0 19px; }"
                  "QPushButton[harnoxButton=\"filled\"]:disabled { background: %6; border-color: transparent;"
                  " color: %7; }")
                  .arg(css(s.primary), css(s.onPrimary), css(overlay(s.primary, s.onPrimary, hoverOpacity)),
@@ -148,24 +151,26 @@ QString HarnoxTheme::styleSheet() const
                       disabledContainer, disabledContent);
     sheet += QStringLiteral(
                  "QPushButton[harnoxButton=\"text\"] { border: 1px solid transparent; padding: 0 12px; }"
-                 "QPushButton[harnoxButton=\"text\"]:focus { border-color: %1; }"
+                 "QPushButton[harnoxButton=\"text\"]:focus { border: 2px solid %1; padding: 0 11px; }"
                  "QPushButton[harnoxButton=\"text\"]:disabled { border-color: transparent; }")
-                 .arg(css(s.primary.withOpacity(0.5)));
+                 .arg(css(s.primary));
 
-    // Icon buttons of bars: round, with a state layer.
+    // Icon buttons of bars: round, with a state layer for hover and press. The
+    // keyboard focus is a ring in the primary colour, never the pressed fill.
     sheet += QStringLiteral(
                  "QToolButton { border: none; border-radius: 20px; padding: 8px; background: transparent;"
-                 " color: %1; }"
+                 " color: %1; outline: none; }"
                  "QToolButton:hover { background: %2; }"
                  "QToolButton:pressed, QToolButton:open { background: %3; }"
-                 "QToolButton:focus { background: %3; border: 1px solid %4; }"
+                 "QToolButton:focus { border: 2px solid %4; padding: 6px; }"
                  "QToolButton::menu-indicator { image: none; width: 0px; }")
                  .arg(css(s.onSurfaceVariant), css(s.onSurfaceVariant.withOpacity(hoverOpacity)),
-                      css(s.onSurfaceVariant.withOpacity(pressOpacity)), css(s.outline));
+                      css(s.onSurfaceVariant.withOpacity(pressOpacity)), css(s.primary));
 
-    // Menus: entries 48 high.
+    // Menus: entries 48 high; a menu taller than the screen scrolls.
     sheet += QStringLiteral(
-                 "QMenu { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 8px 0; }"
+                 "QMenu { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 8px 0;"
+                 " menu-scrollable: 1; }"
                  "QMenu::item { min-height: %4px; padding: 0 24px 0 12px; background: transparent; }"
                  "QMenu::item:selected { background: %5; }"
                  "QMenu::item:disabled { color: %6; }"
@@ -192,7 +197,7 @@ QString HarnoxTheme::styleSheet() const
     // Slider: a primary active track, a muted inactive track, a round handle.
     sheet += QStringLiteral(
                  "QSlider { min-height: 28px; }"
-                 "QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: %1; }"
+                 "QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: %1; margin: 0 %7px; }"
                  "QSlider::sub-page:horizontal { height: 4px; border-radius: 2px; background: %2; }"
                  "QSlider::add-page:horizontal { height: 4px; border-radius: 2px; background: %1; }"
                  "QSlider::handle:horizontal { width: 20px; height: 20px; margin: -8px 0; border-radius: 10px;"
@@ -203,7 +208,8 @@ QString HarnoxTheme::styleSheet() const
                  "QSlider::sub-page:horizontal:disabled, QSlider::handle:horizontal:disabled { background: %5; }"
                  "QSlider::add-page:horizontal:disabled, QSlider::groove:horizontal:disabled { background: %6; }")
                  .arg(css(s.secondaryContainer), css(s.primary), css(overlay(s.primary, s.onPrimary, hoverOpacity)),
-                      css(s.primaryContainer), disabledContent, disabledContainer);
+                      css(s.primaryContainer), disabledContent, disabledContainer)
+                 .arg(sliderEndRoom);
 
     // Scroll bars: thin, no arrows.
     sheet += QStringLiteral(
@@ -246,13 +252,18 @@ void HarnoxTheme::apply(QApplication& app) const
         fusion = QStyleFactory::create(QStringLiteral("Fusion"));
         app.setStyle(fusion);
     }
-    const QPalette newPalette = palette();
-    if (!(app.palette() == newPalette)) {
-        app.setPalette(newPalette);
-    }
+    applyPalette(app);
     const QString sheet = styleSheet();
     if (app.styleSheet() != sheet) {
         app.setStyleSheet(sheet);
+    }
+}
+
+void HarnoxTheme::applyPalette(QApplication& app) const
+{
+    const QPalette newPalette = palette();
+    if (!(app.palette() == newPalette)) {
+        app.setPalette(newPalette);
     }
 }
 
