@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,10 +42,13 @@ struct Gap {
     int normal;
     int compact;
 };
-constexpr Gap topMargin{12, 8};
+constexpr Gap topMargin{12, 6};
+constexpr Gap bottomMargin{12, 8};
 constexpr Gap headerGap{4, 2};
-constexpr Gap sectionGap{12, 8};
-constexpr Gap smallGap{8, 6};
+constexpr Gap sectionGap{12, 6};
+constexpr Gap smallGap{8, 4};
+/// Between the interval and the verdict under it.
+constexpr int verdictSpacing = 2;
 
 QString colorText(harnox::Argb color)
 {
@@ -335,7 +339,7 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.clock = container.read(harnox::wallClockProvider);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(sidePadding, topMargin.normal, sidePadding, 12);
+    layout->setContentsMargins(sidePadding, topMargin.normal, sidePadding, bottomMargin.normal);
     layout->setSpacing(0);
     const auto addGap = [&p, layout](Gap gap) {
         auto* spacer = new QSpacerItem(0, gap.normal, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -385,7 +389,7 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.verdictArea = new QWidget(this);
     auto* verdictLayout = new QVBoxLayout(p.verdictArea);
     verdictLayout->setContentsMargins(0, 0, 0, 0);
-    verdictLayout->setSpacing(2);
+    verdictLayout->setSpacing(verdictSpacing);
     p.interval = wrappingLabel(QStringLiteral("interval"), p.verdictArea);
     p.verdict = wrappingLabel(QStringLiteral("verdict"), p.verdictArea);
     verdictLayout->addWidget(p.interval);
@@ -444,7 +448,10 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     setTabOrder(p.slider, p.reset);
 
     _stateSubscription = container.listen(zelProvider, [this] { _showState(); });
-    _stringsSubscription = container.listen(appStringsProvider, [this] { _showState(); });
+    _stringsSubscription = container.listen(appStringsProvider, [this] {
+        _reserveVerdictRoom();
+        _showState();
+    });
     _schemeSubscription = container.listen(harnox::activeColorSchemeProvider, [this] {
         _applyLook();
         _showState();
@@ -469,7 +476,7 @@ void ControlPanel::resizeEvent(QResizeEvent* event)
     auto* column = static_cast<QVBoxLayout*>(layout());
     const QMargins margins = column->contentsMargins();
     column->setContentsMargins(margins.left(), compact ? topMargin.compact : topMargin.normal, margins.right(),
-                               margins.bottom());
+                               compact ? bottomMargin.compact : bottomMargin.normal);
     _applyLook();
     column->invalidate();
 }
@@ -536,6 +543,27 @@ void ControlPanel::_showState()
     setName(*p.reset, reset);
 }
 
+void ControlPanel::_reserveVerdictRoom()
+{
+    // The verdict area keeps the height of its fullest content (the interval over
+    // the longer verdict, in the current language and fonts), so that nothing
+    // under it moves when the first interval comes. The texts are measured as
+    // the labels lay them out, fallback fonts (CJK) included.
+    Parts& p = *_parts;
+    const AppStrings& strings = *_container.read(appStringsProvider);
+    const int width = panelWidth - 2 * sidePadding;
+    const auto height = [width](const QFont& font, std::string_view text) {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, width, 10000), Qt::AlignLeft | Qt::TextWordWrap, qText(text))
+            .height();
+    };
+    const QFont intervalFont = textStyle(font(), typeScale::bodyMedium, QFont::Bold);
+    const QFont verdictFont = textStyle(font(), typeScale::bodyMedium);
+    const int verdictHeight = std::max(height(verdictFont, strings.doubleDetected()), height(verdictFont, strings.doubleTooSlow()));
+    const int full = height(intervalFont, strings.doubleInterval(9999)) + verdictSpacing + verdictHeight;
+    p.verdictArea->setFixedHeight(std::max(full, height(verdictFont, strings.doubleNone())));
+}
+
 void ControlPanel::_applyLook()
 {
     Parts& p = *_parts;
@@ -554,8 +582,7 @@ void ControlPanel::_applyLook()
     setTextLook(*p.cpsLine, textStyle(base, typeScale::bodyMedium), onSurface);
     setTextLook(*p.interval, textStyle(base, typeScale::bodyMedium, QFont::Bold), onSurface);
     setTextLook(*p.threshold, textStyle(base, typeScale::bodyMedium, QFont::DemiBold), onSurface);
-    const int line = QFontMetrics(textStyle(base, typeScale::bodyMedium, QFont::Bold)).height();
-    p.verdictArea->setMinimumHeight(2 * line + 2);
+    _reserveVerdictRoom();
     p.slider->setScheme(scheme);
 
     p.fade->setColor(harnox::qColor(scheme.surfaceContainerLowest));

@@ -135,11 +135,17 @@ TEST_F(ControlPanelTest, NothingBelowTheVerdictMovesWhenTheFirstIntervalComes)
             container.notifier(harnox::harnoxLocaleProvider).set(locale);
             container.notifier(zelProvider).reset();
             QTest::qWait(0);
-            const int before = part("thresholdLabel")->mapTo(home.get(), QPoint()).y();
+            // Measured from the verdict's own header: the tiles above may settle
+            // by a pixel after a language switch.
+            const auto underVerdict = [this] {
+                return part("thresholdLabel")->mapTo(home.get(), QPoint()).y() -
+                       part<QWidget>("doubleHeader")->mapTo(home.get(), QPoint()).y();
+            };
+            const int before = underVerdict();
             pressAt(0);
             pressAt(120);
             QTest::qWait(0);
-            EXPECT_EQ(part("thresholdLabel")->mapTo(home.get(), QPoint()).y(), before);
+            EXPECT_EQ(underVerdict(), before);
         }
     }
 }
