@@ -193,7 +193,17 @@ ThresholdSlider::Track ThresholdSlider::_track() const
     initStyleOption(&option);
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    return Track{groove.x(), groove.width() - handle.width(), handle.width(), handle};
+    // The track keeps room at both ends for the halo, which is wider than the
+    // handle; the handle is drawn, dragged and clicked on this track.
+    const int inset = std::max(0, static_cast<int>(std::ceil(haloRadius - handle.width() / 2.0)));
+    return Track{groove.x() + inset, std::max(1, groove.width() - handle.width() - 2 * inset), handle.width()};
+}
+
+int ThresholdSlider::_valueAt(double centreX) const
+{
+    const Track track = _track();
+    const int x = static_cast<int>(std::lround(centreX - track.start - track.handleWidth / 2.0));
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), std::clamp(x, 0, track.span), track.span);
 }
 
 double ThresholdSlider::_centreOf(int sliderValue) const
@@ -205,22 +215,37 @@ double ThresholdSlider::_centreOf(int sliderValue) const
 
 void ThresholdSlider::mousePressEvent(QMouseEvent* event)
 {
-    // A press on the track moves the handle under the pointer first, so that the
-    // press grabs it and a drag follows, instead of paging towards the press.
-    const Track track = _track();
-    if (event->button() != Qt::LeftButton || track.handle.contains(event->position().toPoint())) {
+    if (event->button() != Qt::LeftButton) {
         QSlider::mousePressEvent(event);
         return;
     }
-    const int x = static_cast<int>(event->position().x() - track.start - track.handleWidth / 2.0);
-    setSliderPosition(QStyle::sliderValueFromPosition(minimum(), maximum(), x, track.span));
-    // The handle now sits at the nearest stop, which may be a little off the
-    // pointer: the press is handed on at the handle's centre so that it grabs it.
-    const QPointF centre(_centreOf(sliderPosition()), height() / 2.0);
-    QMouseEvent onHandle(event->type(), centre, mapToGlobal(centre), event->button(), event->buttons(),
-                         event->modifiers(), event->pointingDevice());
-    QSlider::mousePressEvent(&onHandle);
-    event->setAccepted(onHandle.isAccepted());
+    // A press off the handle moves the handle under the pointer first, so that the
+    // press grabs it and a drag follows, instead of paging towards the press.
+    const double x = event->position().x();
+    if (std::abs(x - _centreOf(sliderPosition())) > haloRadius) {
+        setSliderPosition(_valueAt(x));
+    }
+    _grabOffset = x - _centreOf(sliderPosition());
+    // The press is handed on at the handle as the style places it, so that Qt
+    // grabs the handle; the drag itself follows this slider's own track.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QPointF onHandle =
+        QRectF(style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this)).center();
+    QMouseEvent press(event->type(), onHandle, mapToGlobal(onHandle), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    QSlider::mousePressEvent(&press);
+    event->setAccepted(press.isAccepted());
+}
+
+void ThresholdSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isSliderDown()) {
+        QSlider::mouseMoveEvent(event);
+        return;
+    }
+    setSliderPosition(_valueAt(event->position().x() - _grabOffset));
+    event->accept();
 }
 
 void ThresholdSlider::_showBubble()

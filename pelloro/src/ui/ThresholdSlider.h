@@ -49,6 +49,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -62,10 +63,11 @@ private:
         int start;
         int span;
         int handleWidth;
-        QRect handle;
     };
     Track _track() const;
     double _centreOf(int value) const;
+    /// The value whose handle centre is nearest to `centreX`.
+    int _valueAt(double centreX) const;
     void _showBubble();
     void _placeBubble();
 
@@ -74,6 +76,8 @@ private:
     int _shownValue = 500;
     ValueBubble* _bubble = nullptr;
     QTimer _bubbleTimer;
+    /// Where the pointer held the handle, from its centre, during a drag.
+    double _grabOffset = 0;
 };
 
 } // namespace pelloro

@@ -99,6 +99,10 @@ TEST_F(ControlPanelTest, SliderStoresEveryStopReached)
     EXPECT_EQ(slider().value(), 550);
     EXPECT_EQ(text("verdict"), "Too slow for a double click"); // judged again only at the next press
 
+    // The focus halo (radius 14) around the handle fits at both ends of the track.
+    EXPECT_GE(slider().handleCentreAt(250).x(), 14);
+    EXPECT_GE(slider().width() - slider().handleCentreAt(900).x(), 14);
+
     // A change by key shows the bubble for a moment, clear of the slider's label.
     EXPECT_TRUE(slider().bubble()->isVisible());
     EXPECT_EQ(bubbleText(), "550");

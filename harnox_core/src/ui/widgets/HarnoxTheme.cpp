@@ -20,9 +20,6 @@ constexpr double pressOpacity = 0.12;
 constexpr double disabledContentOpacity = 0.38;
 constexpr double disabledContainerOpacity = 0.12;
 constexpr double scrollHandleOpacity = 0.45;
-// Room at each end of a slider's groove, so that the halo around the handle
-// (wider than the handle) is not cut at the ends of the track.
-constexpr int sliderEndRoom = 5;
 
 QString css(Argb color)
 {
@@ -197,7 +194,7 @@ QString HarnoxTheme::styleSheet() const
     // Slider: a primary active track, a muted inactive track, a round handle.
     sheet += QStringLiteral(
                  "QSlider { min-height: 28px; }"
-                 "QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: %1; margin: 0 %7px; }"
+                 "QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: %1; }"
                  "QSlider::sub-page:horizontal { height: 4px; border-radius: 2px; background: %2; }"
                  "QSlider::add-page:horizontal { height: 4px; border-radius: 2px; background: %1; }"
                  "QSlider::handle:horizontal { width: 20px; height: 20px; margin: -8px 0; border-radius: 10px;"
@@ -208,8 +205,7 @@ QString HarnoxTheme::styleSheet() const
                  "QSlider::sub-page:horizontal:disabled, QSlider::handle:horizontal:disabled { background: %5; }"
                  "QSlider::add-page:horizontal:disabled, QSlider::groove:horizontal:disabled { background: %6; }")
                  .arg(css(s.secondaryContainer), css(s.primary), css(overlay(s.primary, s.onPrimary, hoverOpacity)),
-                      css(s.primaryContainer), disabledContent, disabledContainer)
-                 .arg(sliderEndRoom);
+                      css(s.primaryContainer), disabledContent, disabledContainer);
 
     // Scroll bars: thin, no arrows.
     sheet += QStringLiteral(
