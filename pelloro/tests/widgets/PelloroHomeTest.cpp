@@ -127,8 +127,11 @@ TEST_F(PelloroHomeTest, KeyboardReachesSliderAndReset)
     EXPECT_FALSE(reset->accessibleName().isEmpty());
 
     slider->setFocus(Qt::TabFocusReason);
+    const QSize resting = reset->size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), reset);
+    QTest::qWait(0);
+    EXPECT_EQ(reset->size(), resting); // the focus ring takes no room
     QTest::keyClick(reset, Qt::Key_Space);
     EXPECT_EQ(stats().total(), 0);
 }

@@ -125,13 +125,16 @@ QString HarnoxTheme::styleSheet() const
     const QString disabledContainer = css(s.onSurface.withOpacity(disabledContainerOpacity));
     QString sheet;
 
-    // Buttons: outlined by default, filled and text by property; radius 10.
+    // Buttons: outlined by default, filled and text by property; radius 10. The
+    // keyboard focus is a 2 px ring in place of the 1 px border (the content box
+    // gives up the extra pixel, so the button keeps its size), never the square
+    // focus rectangle of the style beneath.
     sheet += QStringLiteral(
                  "QPushButton { border: 1px solid %1; border-radius: %2; padding: 0 20px; min-height: 34px;"
                  " min-width: 48px; background: transparent; color: %3; outline: none; }"
                  "QPushButton:hover { background: %4; }"
                  "QPushButton:pressed { background: %5; }"
-                 "QPushButton:focus { border: 2px solid %3; padding: 0 19px; }"
+                 "QPushButton:focus { border: 2px solid %3; padding: 0 19px; min-height: 32px; }"
                  "QPushButton:disabled { border-color: %6; color: %7; }")
                  .arg(css(s.outline), px(buttonRadius), css(s.primary),
                       css(s.primary.withOpacity(hoverOpacity)), css(s.primary.withOpacity(pressOpacity)),
@@ -140,7 +143,7 @@ QString HarnoxTheme::styleSheet() const
                  "QPushButton[harnoxButton=\"filled\"] { border: 1px solid %1; background: %1; color: %2; }"
                  "QPushButton[harnoxButton=\"filled\"]:hover { background: %3; border-color: %3; }"
                  "QPushButton[harnoxButton=\"filled\"]:pressed { background: %4; border-color: %4; }"
-                 "QPushButton[harnoxButton=\"filled\"]:focus { border: 2px solid %5; padding: 0 19px; }"
+                 "QPushButton[harnoxButton=\"filled\"]:focus { border: 2px solid %5; padding: 0 19px; min-height: 32px; }"
                  "QPushButton[harnoxButton=\"filled\"]:disabled { background: %6; border-color: transparent;"
                  " color: %7; }")
                  .arg(css(s.primary), css(s.onPrimary), css(overlay(s.primary, s.onPrimary, hoverOpacity)),
@@ -148,7 +151,7 @@ QString HarnoxTheme::styleSheet() const
                       disabledContainer, disabledContent);
     sheet += QStringLiteral(
                  "QPushButton[harnoxButton=\"text\"] { border: 1px solid transparent; padding: 0 12px; }"
-                 "QPushButton[harnoxButton=\"text\"]:focus { border: 2px solid %1; padding: 0 11px; }"
+                 "QPushButton[harnoxButton=\"text\"]:focus { border: 2px solid %1; padding: 0 11px; min-height: 32px; }"
                  "QPushButton[harnoxButton=\"text\"]:disabled { border-color: transparent; }")
                  .arg(css(s.primary));
 
