@@ -137,6 +137,22 @@ TEST_F(HarnoxAppTest, DarkModeAnimatesToTheDarkScheme)
     EXPECT_GE(published.size(), 3u);
 }
 
+TEST_F(HarnoxAppTest, LanguageSwitchDuringAThemeChangeEndsInTheNewLookAndLanguage)
+{
+    start();
+    EXPECT_TRUE(showsEventually(Brightness::light));
+    frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
+    QTest::qWait(60); // well inside the 200 ms change
+    frame.container.notifier(harnoxLocaleProvider).set(HarnoxLocale::de);
+    EXPECT_TRUE(showsEventually(Brightness::dark));
+    EXPECT_EQ(qApp->styleSheet(), HarnoxTheme::dark().styleSheet());
+    // The screen built in the middle of the change ends in the dark colours.
+    auto* version = app->findChild<QLabel*>("appVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
+    EXPECT_EQ(app->findChild<QToolButton*>("languageButton")->toolTip(), "Sprache der Oberfläche");
+}
+
 TEST_F(HarnoxAppTest, SystemModeFollowsTheSystemPreferenceLive)
 {
     frame.system->set(Brightness::dark);
