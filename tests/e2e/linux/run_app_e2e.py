@@ -18,8 +18,9 @@ Cases:
   presses                  left, right and middle presses at the pad's centre
                            change the figures; two quick presses are a double
                            click at threshold 500; the pad's figure falls back to 0
-  threshold_keyboard       the slider reached with Tab and moved with Right writes
-                           550, and the next start shows 550
+  threshold_keyboard       no control focused at the start; the slider reached with
+                           the fourth Tab and moved with Right writes 550, and the
+                           next start shows 550
   locale_environment       HARNOX_LOCALE=de: German on screen, "de" saved
   locale_system            LANG=ja_JP.UTF-8 and nothing saved: Japanese, "ja" saved
   settings_garbage         a settings file of bytes that are no JSON
@@ -389,13 +390,22 @@ def case_threshold_keyboard(options, folder, failures):
                 slider = screen.node("slider")
                 return slider and slider.accessible.getState().contains(pyatspi.STATE_FOCUSED)
 
+            # At the start no control has the focus (none looks focused or pressed);
+            # Tab then walks the header's three buttons before the slider.
+            focused = [node for node in screen.nodes()
+                       if node.role in ("push button", "slider") and node.accessible.getState().contains(
+                           pyatspi.STATE_FOCUSED)]
+            failures.check(not focused, f"a control has the focus at the start: {focused}")
+            tabs = 0
             for _ in range(20):
                 if slider_focused():
                     break
                 display.run("xdotool", "key", "--clearmodifiers", "Tab")
+                tabs += 1
                 wait_for(slider_focused, 0.5)
             if not failures.check(slider_focused(), "Tab never reached the threshold slider"):
                 return
+            failures.check(tabs == 4, f"the slider took {tabs} presses of Tab, expected 4 (three header buttons first)")
             display.run("xdotool", "key", "--clearmodifiers", "Right")
             label = ENGLISH["threshold"].format(550)
             failures.check(wait_for(lambda: label in screen.texts(), 10), f"no \"{label}\" on screen: {screen.texts()}")
