@@ -429,7 +429,8 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     blockLayout->addWidget(p.infoBox);
     p.reset = new QPushButton(block);
     p.reset->setObjectName(QStringLiteral("resetButton"));
-    p.reset->setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click leaves no focus ring behind, as on the header.
+    p.reset->setFocusPolicy(Qt::TabFocus);
     p.reset->setCursor(Qt::PointingHandCursor);
     p.reset->setIconSize(QSize(18, 18));
     blockLayout->addWidget(p.reset);
