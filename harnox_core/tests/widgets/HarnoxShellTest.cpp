@@ -234,6 +234,7 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()); // sized by its content, no resize handle
     // Its surface is the scheme's, in the light look and after a change to dark.
     const auto surface = [&] { return dialog->grab().toImage().pixelColor(4, dialog->height() / 2).rgb(); };
     EXPECT_EQ(surface(), qColor(harnoxColorScheme(Brightness::light).surfaceContainerHigh).rgb());
@@ -255,8 +256,10 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     ASSERT_NE(licences, nullptr);
     QWidget* licenceText = dialog->findChild<QWidget*>("aboutLicences");
     EXPECT_FALSE(licenceText->isVisible());
+    const int closedHeight = dialog->height();
     QTest::mouseClick(licences, Qt::LeftButton);
     EXPECT_TRUE(licenceText->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->height() > closedHeight; }, 1000));
     QStringList shipped;
     for (const QLabel* line : licenceText->findChildren<QLabel*>()) {
         shipped << line->text();

@@ -25,6 +25,9 @@
 namespace harnox {
 namespace {
 
+// The dialog's width, at the least.
+constexpr int aboutWidth = 380;
+
 QFont pixelFont(const QFont& base, int pixelSize, QFont::Weight weight = QFont::Normal)
 {
     QFont font = base;
@@ -80,7 +83,7 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     // A dialog, not a window of its own: a title and a close button, no minimise
-    // or maximise, and no size grip.
+    // or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
 
@@ -174,7 +177,6 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
         p.licences->setVisible(show);
         p.licencesButton->setText(show ? QCoreApplication::translate("QMessageBox", "Hide Details...")
                                        : QCoreApplication::translate("QMessageBox", "Show Details..."));
-        adjustSize();
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -192,7 +194,11 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     layout->addWidget(parts.licences);
     layout->addSpacing(20);
     layout->addWidget(buttons);
-    setMinimumWidth(380);
+    layout->addStrut(aboutWidth - layout->contentsMargins().left() - layout->contentsMargins().right());
+    // Sized by its content and not resizable by the user, so that window managers
+    // offer no maximise and draw no resize handle along its bottom; it follows its
+    // content when the licences are shown or hidden.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const auto applyColors = [this, &container] {
         Parts& p = *_parts;
