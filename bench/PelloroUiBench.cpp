@@ -4,6 +4,11 @@
 //   pressAndGrab:    press and release, then the whole screen rendered (QWidget::grab)
 //   pressAndRepaint: press and release, then only what changed repainted by Qt's
 //                    own update path (the window's backing store)
+//   themeFrame/styleSheet: one frame of the animated change between the light and
+//                    the dark look done by restyling the application (a new style
+//                    sheet each frame, as it once was), then repainted
+//   themeFrame/palette: the same frame as the app root does it now: the palette
+//                    and the colours widgets paint themselves, then repainted
 #include "app/AppSpec.h"
 #include "app/HarnoxLocaleController.h"
 #include "di/ZelProvider.h"
@@ -13,6 +18,8 @@
 #include "state/ProviderContainer.h"
 #include "ui/ClickArea.h"
 #include "ui/PelloroHome.h"
+#include "ui/ActiveColorScheme.h"
+#include "ui/widgets/ColorSchemeLerp.h"
 #include "ui/widgets/HarnoxTheme.h"
 
 #include <benchmark/benchmark.h>
@@ -91,6 +98,33 @@ void pressAndRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(pressAndRepaint)->Unit(benchmark::kMicrosecond);
+
+/// One step of the change from light to dark at a fraction that moves every
+/// iteration, so that every frame has new colours to show.
+void themeFrame(benchmark::State& state)
+{
+    const bool styleSheetEachFrame = state.range(0) == 0;
+    Screen screen;
+    const harnox::ColorScheme& light = harnox::harnoxColorScheme(harnox::Brightness::light);
+    const harnox::ColorScheme& dark = harnox::harnoxColorScheme(harnox::Brightness::dark);
+    int frame = 0;
+    for (auto _ : state) {
+        const double t = (1 + frame++ % 11) / 12.0;
+        harnox::HarnoxTheme theme = harnox::HarnoxTheme::light();
+        theme.scheme = harnox::lerpColorScheme(light, dark, t);
+        if (styleSheetEachFrame) {
+            theme.apply(*qApp);
+        } else {
+            theme.applyPalette(*qApp);
+        }
+        screen.container.notifier(harnox::activeColorSchemeProvider).show(theme.scheme);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QApplication::processEvents();
+    }
+    harnox::HarnoxTheme::light().apply(*qApp);
+    state.SetLabel(styleSheetEachFrame ? "style sheet each frame (before)" : "palette only (now)");
+}
+BENCHMARK(themeFrame)->Arg(0)->Arg(1)->ArgName("paletteOnly")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelloro

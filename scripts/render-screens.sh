@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the home screen (frame included) offscreen to PNG files in the light and
 # the dark look, in English, German, Japanese and Korean, at 1100 × 760 and at the
-# smallest window size 680 × 480, into build/screens/. For a look by eye.
+# smallest window size 680 × 480 (and the About dialog at the default size), into
+# build/screens/. For a look by eye.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build/screen}"

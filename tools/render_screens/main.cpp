@@ -1,8 +1,10 @@
 // Renders the whole home screen, frame included, in the light and the dark look,
 // in several languages and at the default and the smallest window size, to PNG
-// files for a look by eye. Runs offscreen; usage: render_screens OUTPUT_FOLDER
+// files for a look by eye; at the default size also the About dialog with its
+// licences shown. Runs offscreen; usage: render_screens OUTPUT_FOLDER
 #include "app/AppSpec.h"
 #include "app/HarnoxLocaleController.h"
+#include "app/widgets/HarnoxAboutDialog.h"
 #include "app/widgets/HarnoxApp.h"
 #include "di/ZelProvider.h"
 #include "platform/WallClock.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -80,8 +83,23 @@ bool render(const QString& folder, ThemeMode mode, HarnoxLocale locale, QSize si
                                   QString::fromLatin1(localeCode(locale).data(), qsizetype(localeCode(locale).size())))
                              .arg(size.width())
                              .arg(size.height());
-    const bool saved = app->grab().save(name);
+    bool saved = app->grab().save(name);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", name.toLocal8Bit().constData());
+    if (size == QSize(1100, 760)) {
+        // The About dialog over it, with the licences shown.
+        auto* dialog = new HarnoxAboutDialog(container, app.get());
+        dialog->open();
+        if (auto* licences = dialog->findChild<QPushButton*>(QStringLiteral("licencesButton"))) {
+            licences->click();
+        }
+        wait(50);
+        QString aboutName = name;
+        aboutName.replace(QStringLiteral("/home-"), QStringLiteral("/about-"));
+        const bool aboutSaved = dialog->grab().save(aboutName);
+        std::printf("%s %s\n", aboutSaved ? "wrote" : "FAILED", aboutName.toLocal8Bit().constData());
+        saved = saved && aboutSaved;
+        dialog->close();
+    }
     return saved;
 }
 

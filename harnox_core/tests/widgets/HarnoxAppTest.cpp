@@ -5,6 +5,7 @@
 #include "app/widgets/HarnoxShell.h"
 #include "ui/ActiveColorScheme.h"
 #include "ui/ThemeModeController.h"
+#include "ui/widgets/HarnoxTheme.h"
 #include "ui/widgets/QtColors.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <set>
 
 namespace harnox {
 namespace {
@@ -24,6 +29,7 @@ protected:
         // Every scheme published, in order, to see the steps of a change.
         subscription = frame.container.listen(activeColorSchemeProvider, [this] {
             published.push_back(frame.container.read(activeColorSchemeProvider));
+            sheets.insert(qApp->styleSheet());
         });
     }
 
@@ -62,6 +68,7 @@ protected:
     testing::FrameTestContainer frame;
     state::Subscription subscription;
     std::vector<ColorScheme> published;
+    std::set<QString> sheets; // the application style sheets in force at each publication
     int homeBuilds = 0;
     std::unique_ptr<HarnoxApp> app;
 };
@@ -75,20 +82,75 @@ TEST_F(HarnoxAppTest, NamesTheWindowAndShowsTheHome)
     EXPECT_EQ(homeBuilds, 1);
 }
 
+TEST_F(HarnoxAppTest, StartsWithTheFocusOnTheRootAndShowsFocusAsARing)
+{
+    // As in the program: the root is made in a window of its own and handed to
+    // the view's window only afterwards.
+    QWidget view;
+    auto* holder = new QWidget;
+    auto* inner = new QVBoxLayout(holder);
+    app = std::make_unique<HarnoxApp>(frame.container, [](state::ProviderContainer& container, QWidget* parent) {
+        return new HarnoxShell(container, new QLabel(QStringLiteral("home")), parent);
+    }, holder);
+    inner->addWidget(app.get());
+    auto* outer = new QVBoxLayout(&view);
+    outer->addWidget(holder);
+    view.resize(700, 500);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    EXPECT_EQ(QApplication::focusWidget(), app.get());
+
+    // The first Tab reaches the theme button, which shows a ring in the primary
+    // colour around an unfilled inside, not the pressed look.
+    auto* theme = app->findChild<QToolButton*>("themeButton");
+    ASSERT_NE(theme, nullptr);
+    const QImage resting = theme->grab().toImage();
+    QTest::keyClick(app.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), theme);
+    const QImage focused = theme->grab().toImage();
+    const QPoint inside(5, theme->height() / 2); // between the ring and the icon
+    EXPECT_EQ(focused.pixelColor(inside), resting.pixelColor(inside));
+    const QPoint ring(1, theme->height() / 2);
+    EXPECT_EQ(focused.pixelColor(ring).rgb(), qColor(frame.container.read(activeColorSchemeProvider).primary).rgb());
+    app.release(); // owned by the holder
+}
+
 TEST_F(HarnoxAppTest, DarkModeAnimatesToTheDarkScheme)
 {
     start();
     EXPECT_TRUE(showsEventually(Brightness::light));
     published.clear();
 
+    sheets.clear();
     frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
     EXPECT_TRUE(showsEventually(Brightness::dark));
     EXPECT_TRUE(passedThroughAMix());
+    // The steps between the looks change the palette only; the style sheet is
+    // replaced once, by the dark look's at the end.
+    EXPECT_EQ(sheets, (std::set<QString>{HarnoxTheme::light().styleSheet(), HarnoxTheme::dark().styleSheet()}));
+    EXPECT_EQ(qApp->styleSheet(), HarnoxTheme::dark().styleSheet());
     // Colours widgets set for themselves survive the restyling of each step.
     auto* version = app->findChild<QLabel*>("appVersion");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
     EXPECT_GE(published.size(), 3u);
+}
+
+TEST_F(HarnoxAppTest, LanguageSwitchDuringAThemeChangeEndsInTheNewLookAndLanguage)
+{
+    start();
+    EXPECT_TRUE(showsEventually(Brightness::light));
+    frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
+    QTest::qWait(60); // well inside the 200 ms change
+    frame.container.notifier(harnoxLocaleProvider).set(HarnoxLocale::de);
+    EXPECT_TRUE(showsEventually(Brightness::dark));
+    EXPECT_EQ(qApp->styleSheet(), HarnoxTheme::dark().styleSheet());
+    // The screen built in the middle of the change ends in the dark colours.
+    auto* version = app->findChild<QLabel*>("appVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
+    EXPECT_EQ(app->findChild<QToolButton*>("languageButton")->toolTip(), "Sprache der Oberfläche");
 }
 
 TEST_F(HarnoxAppTest, SystemModeFollowsTheSystemPreferenceLive)

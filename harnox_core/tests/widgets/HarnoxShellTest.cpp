@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace harnox {
@@ -125,6 +126,20 @@ TEST_F(HarnoxShellTest, LanguageMenuListsEveryLanguageByItsOwnNameAndStoresTheCh
         EXPECT_EQ(names, ownNames);
         EXPECT_EQ(checked, QStringList{"日本語"});
     });
+
+    // The keyboard starts on the checked entry, which is in sight also when the
+    // screen is too short for all sixteen entries (the menu then scrolls).
+    for (const int current : {0, 14, 15}) {
+        SCOPED_TRACE(current);
+        frame.container.notifier(harnoxLocaleProvider).set(allHarnoxLocales[static_cast<std::size_t>(current)]);
+        withOpenedMenu(language, [&](QMenu& menu) {
+            QAction* checked = menu.actions().at(current);
+            EXPECT_TRUE(checked->isChecked());
+            EXPECT_EQ(menu.activeAction(), checked);
+            EXPECT_TRUE(menu.rect().contains(menu.actionGeometry(checked)));
+            EXPECT_LE(menu.height(), menu.screen()->availableGeometry().height());
+        });
+    }
 }
 
 TEST_F(HarnoxShellTest, EveryFrameTextFollowsALanguageSwitchAtOnce)
@@ -163,6 +178,24 @@ TEST_F(HarnoxShellTest, EveryFrameTextFollowsALanguageSwitchAtOnce)
     EXPECT_TRUE(button("overflowButton")->toolTip().isEmpty());
 }
 
+TEST_F(HarnoxShellTest, HeaderMenusOpenInsideTheWindowUnderTheirButton)
+{
+    const QRect window(shell->mapToGlobal(QPoint()), shell->size());
+    for (const char* name : {"overflowButton", "languageButton"}) {
+        SCOPED_TRACE(name);
+        QToolButton* opener = button(name);
+        withOpenedMenu(opener, [&](QMenu& menu) {
+            const QRect menuRect = menu.geometry();
+            EXPECT_LE(menuRect.right(), window.right());
+            EXPECT_GE(menuRect.left(), window.left());
+            EXPECT_EQ(menuRect.right(), opener->mapToGlobal(QPoint(opener->width() - 1, 0)).x());
+            if (std::string_view(name) == "overflowButton") { // the other is taller than this screen
+                EXPECT_GE(menuRect.top(), opener->mapToGlobal(QPoint(0, opener->height())).y() - 1);
+            }
+        });
+    }
+}
+
 TEST_F(HarnoxShellTest, OnlyTheNameGivesWayWhenTheHeaderIsNarrow)
 {
     auto* name = part<QLabel>("appName");
@@ -199,6 +232,14 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()); // sized by its content, no resize handle
+    // Its surface is the scheme's, in the light look and after a change to dark.
+    const auto surface = [&] { return dialog->grab().toImage().pixelColor(4, dialog->height() / 2).rgb(); };
+    EXPECT_EQ(surface(), qColor(harnoxColorScheme(Brightness::light).surfaceContainerHigh).rgb());
+    frame.container.notifier(activeColorSchemeProvider).show(harnoxColorScheme(Brightness::dark));
+    EXPECT_EQ(surface(), qColor(harnoxColorScheme(Brightness::dark).surfaceContainerHigh).rgb());
     const auto text = [&](const char* name) {
         auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
         return label ? label->text() : QString("<missing %1>").arg(name);
@@ -215,8 +256,17 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     ASSERT_NE(licences, nullptr);
     QWidget* licenceText = dialog->findChild<QWidget*>("aboutLicences");
     EXPECT_FALSE(licenceText->isVisible());
+    const int closedHeight = dialog->height();
     QTest::mouseClick(licences, Qt::LeftButton);
     EXPECT_TRUE(licenceText->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->height() > closedHeight; }, 1000));
+    QStringList shipped;
+    for (const QLabel* line : licenceText->findChildren<QLabel*>()) {
+        shipped << line->text();
+    }
+    for (const char* part : {"Pelloro 0.1.0", "Qt ", "nlohmann-json "}) {
+        EXPECT_TRUE(shipped.join('\n').contains(QLatin1String(part))) << part;
+    }
 
     auto* close = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
     ASSERT_NE(close, nullptr);

@@ -3,9 +3,11 @@
 #include "di/ZelProvider.h"
 #include "l10n/AppStrings.h"
 #include "ui/ActiveColorScheme.h"
+#include "ui/ClickAreaAccessible.h"
 #include "ui/ScreenText.h"
 #include "ui/widgets/QtColors.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,7 +70,7 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
     _state = _container.read(zelProvider);
     _strings = _container.read(appStringsProvider);
     _scheme = _container.read(harnox::activeColorSchemeProvider);
-    setAccessibleName(qText(_strings->cpsHeader()));
+    ClickAreaAccessible::install();
 
     _stateSubscription = _container.listen(zelProvider, [this] {
         _state = _container.read(zelProvider);
@@ -76,7 +78,10 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
     });
     _stringsSubscription = _container.listen(appStringsProvider, [this] {
         _strings = _container.read(appStringsProvider);
-        setAccessibleName(qText(_strings->cpsHeader()));
+        for (const QAccessible::Event change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+            QAccessibleEvent event(this, change);
+            QAccessible::updateAccessibility(&event);
+        }
         _textWidth = -1; // lay the texts out again
         update();
     });
@@ -107,6 +112,16 @@ ClickArea::~ClickArea() = default;
 std::int64_t ClickArea::figure() const
 {
     return _state.stats.cpsAt(harnox::nowMillis(*_clock));
+}
+
+QString ClickArea::caption() const
+{
+    return qText(_strings->cpsHeader());
+}
+
+QString ClickArea::hint() const
+{
+    return qText(_strings->clickHint());
 }
 
 QRectF ClickArea::panelRect() const
@@ -189,7 +204,9 @@ void ClickArea::_refresh()
     const std::int64_t shown = figure();
     if (shown != _shownFigure) {
         _shownFigure = shown;
-        setAccessibleDescription(QString::number(shown));
+        // Screen readers hear of the figure only when it changes, not at every tick.
+        QAccessibleValueChangeEvent event(this, QVariant::fromValue<qlonglong>(shown));
+        QAccessible::updateAccessibility(&event);
     }
     update();
 }

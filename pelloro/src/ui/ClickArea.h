@@ -50,6 +50,9 @@ public:
     std::int64_t figure() const;
     /// The part of the pad that takes presses and shows the figure.
     QRectF panelRect() const;
+    /// The caption under the figure and the hint under it, in the current language.
+    QString caption() const;
+    QString hint() const;
     /// Whether the periodic repaint runs (from showing until hiding).
     bool refreshing() const { return _refreshTimer.isActive(); }
 

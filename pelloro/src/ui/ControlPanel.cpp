@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,10 +42,13 @@ struct Gap {
     int normal;
     int compact;
 };
-constexpr Gap topMargin{12, 8};
+constexpr Gap topMargin{12, 6};
+constexpr Gap bottomMargin{12, 8};
 constexpr Gap headerGap{4, 2};
-constexpr Gap sectionGap{12, 8};
-constexpr Gap smallGap{8, 6};
+constexpr Gap sectionGap{12, 6};
+constexpr Gap smallGap{8, 4};
+/// Between the interval and the verdict under it.
+constexpr int verdictSpacing = 2;
 
 QString colorText(harnox::Argb color)
 {
@@ -156,8 +161,11 @@ private:
 };
 
 /// The room under the slider: two equal halves, the upper one empty, the lower one
-/// holding `lower`. When the half is too low for what must stay in sight (the
-/// reset button), the lower part takes what it needs from the empty upper half.
+/// holding the scrolled bottom block `lower` (a sibling placed over this room).
+/// When the half is too low for what must stay in sight (the reset button), the
+/// lower part takes what it needs from the empty upper half. When the block does
+/// not fit, its scroll bar stands in the panel's side padding, so that the block
+/// keeps its full width.
 class SplitRest final : public QWidget {
 public:
     explicit SplitRest(QWidget* parent) : QWidget(parent)
@@ -166,10 +174,13 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     }
 
-    void setLower(QWidget* lower, std::function<int()> keepInSight)
+    void setLower(QScrollArea* lower, std::function<int()> keepInSight)
     {
         _lower = lower;
         _keepInSight = std::move(keepInSight);
+        if (QWidget* block = lower->widget()) {
+            block->installEventFilter(this);
+        }
         _place();
     }
 
@@ -183,18 +194,41 @@ protected:
         _place();
     }
 
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        _place();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The block's content changed its height (another language, another font).
+        if (event->type() == QEvent::LayoutRequest) {
+            _place();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
 private:
     void _place()
     {
-        if (_lower == nullptr) {
+        if (_lower == nullptr || _lower->parentWidget() == nullptr) {
             return;
         }
         const int half = height() - height() / 2;
         const int lowerHeight = std::max(half, std::min(height(), _keepInSight ? _keepInSight() : 0));
-        _lower->setGeometry(0, height() - lowerHeight, width(), lowerHeight);
+        const QWidget* block = _lower->widget();
+        const int blockHeight =
+            block == nullptr ? 0
+                             : (block->hasHeightForWidth() ? block->heightForWidth(width()) : block->sizeHint().height());
+        const bool scrolls = blockHeight > lowerHeight;
+        _lower->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const int bar = scrolls ? _lower->verticalScrollBar()->sizeHint().width() : 0;
+        const QPoint origin = mapTo(_lower->parentWidget(), QPoint(0, height() - lowerHeight));
+        _lower->setGeometry(origin.x(), origin.y(), width() + bar, lowerHeight);
     }
 
-    QWidget* _lower = nullptr;
+    QScrollArea* _lower = nullptr;
     std::function<int()> _keepInSight;
 };
 
@@ -305,7 +339,7 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.clock = container.read(harnox::wallClockProvider);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(sidePadding, topMargin.normal, sidePadding, 12);
+    layout->setContentsMargins(sidePadding, topMargin.normal, sidePadding, bottomMargin.normal);
     layout->setSpacing(0);
     const auto addGap = [&p, layout](Gap gap) {
         auto* spacer = new QSpacerItem(0, gap.normal, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -355,7 +389,7 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.verdictArea = new QWidget(this);
     auto* verdictLayout = new QVBoxLayout(p.verdictArea);
     verdictLayout->setContentsMargins(0, 0, 0, 0);
-    verdictLayout->setSpacing(2);
+    verdictLayout->setSpacing(verdictSpacing);
     p.interval = wrappingLabel(QStringLiteral("interval"), p.verdictArea);
     p.verdict = wrappingLabel(QStringLiteral("verdict"), p.verdictArea);
     verdictLayout->addWidget(p.interval);
@@ -374,9 +408,11 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     // Under the slider the rest is split into two halves; the lower one holds the
     // bottom block at its top and scrolls it when it does not fit.
     auto* rest = new SplitRest(this);
-    p.scroll = new QScrollArea(rest);
+    p.scroll = new QScrollArea(this);
     p.scroll->setObjectName(QStringLiteral("bottomBlock"));
     p.scroll->setFrameShape(QFrame::NoFrame);
+    // The block scrolls by the wheel and follows the focus; it is no tab stop itself.
+    p.scroll->setFocusPolicy(Qt::NoFocus);
     p.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p.scroll->setWidgetResizable(true);
     p.scroll->viewport()->setAutoFillBackground(false);
@@ -393,7 +429,8 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     blockLayout->addWidget(p.infoBox);
     p.reset = new QPushButton(block);
     p.reset->setObjectName(QStringLiteral("resetButton"));
-    p.reset->setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click leaves no focus ring behind, as on the header.
+    p.reset->setFocusPolicy(Qt::TabFocus);
     p.reset->setCursor(Qt::PointingHandCursor);
     p.reset->setIconSize(QSize(18, 18));
     blockLayout->addWidget(p.reset);
@@ -412,7 +449,10 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     setTabOrder(p.slider, p.reset);
 
     _stateSubscription = container.listen(zelProvider, [this] { _showState(); });
-    _stringsSubscription = container.listen(appStringsProvider, [this] { _showState(); });
+    _stringsSubscription = container.listen(appStringsProvider, [this] {
+        _reserveVerdictRoom();
+        _showState();
+    });
     _schemeSubscription = container.listen(harnox::activeColorSchemeProvider, [this] {
         _applyLook();
         _showState();
@@ -437,7 +477,7 @@ void ControlPanel::resizeEvent(QResizeEvent* event)
     auto* column = static_cast<QVBoxLayout*>(layout());
     const QMargins margins = column->contentsMargins();
     column->setContentsMargins(margins.left(), compact ? topMargin.compact : topMargin.normal, margins.right(),
-                               margins.bottom());
+                               compact ? bottomMargin.compact : bottomMargin.normal);
     _applyLook();
     column->invalidate();
 }
@@ -504,6 +544,27 @@ void ControlPanel::_showState()
     setName(*p.reset, reset);
 }
 
+void ControlPanel::_reserveVerdictRoom()
+{
+    // The verdict area keeps the height of its fullest content (the interval over
+    // the longer verdict, in the current language and fonts), so that nothing
+    // under it moves when the first interval comes. The texts are measured as
+    // the labels lay them out, fallback fonts (CJK) included.
+    Parts& p = *_parts;
+    const AppStrings& strings = *_container.read(appStringsProvider);
+    const int width = panelWidth - 2 * sidePadding;
+    const auto height = [width](const QFont& font, std::string_view text) {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, width, 10000), Qt::AlignLeft | Qt::TextWordWrap, qText(text))
+            .height();
+    };
+    const QFont intervalFont = textStyle(font(), typeScale::bodyMedium, QFont::Bold);
+    const QFont verdictFont = textStyle(font(), typeScale::bodyMedium);
+    const int verdictHeight = std::max(height(verdictFont, strings.doubleDetected()), height(verdictFont, strings.doubleTooSlow()));
+    const int full = height(intervalFont, strings.doubleInterval(9999)) + verdictSpacing + verdictHeight;
+    p.verdictArea->setFixedHeight(std::max(full, height(verdictFont, strings.doubleNone())));
+}
+
 void ControlPanel::_applyLook()
 {
     Parts& p = *_parts;
@@ -522,8 +583,7 @@ void ControlPanel::_applyLook()
     setTextLook(*p.cpsLine, textStyle(base, typeScale::bodyMedium), onSurface);
     setTextLook(*p.interval, textStyle(base, typeScale::bodyMedium, QFont::Bold), onSurface);
     setTextLook(*p.threshold, textStyle(base, typeScale::bodyMedium, QFont::DemiBold), onSurface);
-    const int line = QFontMetrics(textStyle(base, typeScale::bodyMedium, QFont::Bold)).height();
-    p.verdictArea->setMinimumHeight(2 * line + 2);
+    _reserveVerdictRoom();
     p.slider->setScheme(scheme);
 
     p.fade->setColor(harnox::qColor(scheme.surfaceContainerLowest));

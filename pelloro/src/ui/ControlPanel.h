@@ -35,6 +35,8 @@ private:
     void _showState();
     /// Fonts and colours from the theme.
     void _applyLook();
+    /// Fixes the verdict area's height for the current language and fonts.
+    void _reserveVerdictRoom();
 
     harnox::state::ProviderContainer& _container;
     std::unique_ptr<Parts> _parts;

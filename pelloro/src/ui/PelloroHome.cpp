@@ -4,6 +4,7 @@
 #include "ui/ActiveColorScheme.h"
 #include "ui/ClickArea.h"
 #include "ui/ControlPanel.h"
+#include "ui/ResultAnnouncer.h"
 #include "ui/widgets/QtColors.h"
 
 #include <QHBoxLayout>
@@ -56,6 +57,7 @@ PelloroHome::PelloroHome(harnox::state::ProviderContainer& container, QWidget* p
     rowLayout->addWidget(_pad, 1);
 
     _shell = new harnox::HarnoxShell(container, row, this);
+    new ResultAnnouncer(container, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_shell);

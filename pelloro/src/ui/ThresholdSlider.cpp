@@ -20,6 +20,8 @@ constexpr double handleRadius = 9.0;
 constexpr double haloRadius = 14.0;
 constexpr double stopRadius = 1.5;
 constexpr int sliderHeight = 30;
+/// How long the bubble stays after a change by key or wheel.
+constexpr int bubbleLingerMs = 1500;
 
 } // namespace
 
@@ -47,22 +49,24 @@ public:
         update();
     }
 
-    /// Height of the little pointer under the body.
+    /// Height of the little pointer over the body.
     static constexpr double pointer = 5.0;
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
+        // The body hangs under the handle, the pointer on its top edge: below the
+        // slider lies free room, above it the slider's label.
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF body(0, 0, width(), height() - pointer);
+        const QRectF body(0, pointer, width(), height() - pointer);
         QPainterPath path;
         path.addRoundedRect(body, body.height() / 2, body.height() / 2);
         const double middle = width() / 2.0;
         QPainterPath tip;
-        tip.moveTo(middle - pointer, body.bottom() - 1);
-        tip.lineTo(middle + pointer, body.bottom() - 1);
-        tip.lineTo(middle, height());
+        tip.moveTo(middle - pointer, body.top() + 1);
+        tip.lineTo(middle + pointer, body.top() + 1);
+        tip.lineTo(middle, 0);
         tip.closeSubpath();
         painter.fillPath(path.united(tip), _fill);
         painter.setFont(_font());
@@ -109,11 +113,25 @@ ThresholdSlider::ThresholdSlider(QWidget* parent) : QSlider(Qt::Horizontal, pare
         emit stopReached(stop);
     });
     connect(this, &QAbstractSlider::sliderPressed, this, [this] {
-        _placeBubble();
-        _bubble->show();
-        _bubble->raise();
+        _bubbleTimer.stop();
+        _showBubble();
     });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { _bubble->hide(); });
+    // Keys and the wheel change the value without a drag: the bubble shows the new
+    // value for a moment after each change.
+    _bubbleTimer.setSingleShot(true);
+    _bubbleTimer.setInterval(bubbleLingerMs);
+    connect(&_bubbleTimer, &QTimer::timeout, this, [this] {
+        if (!isSliderDown()) {
+            _bubble->hide();
+        }
+    });
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != SliderMove && !isSliderDown()) {
+            _showBubble();
+            _bubbleTimer.start();
+        }
+    });
     connect(this, &QAbstractSlider::sliderMoved, this, [this] { _placeBubble(); });
 }
 
@@ -175,7 +193,17 @@ ThresholdSlider::Track ThresholdSlider::_track() const
     initStyleOption(&option);
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    return Track{groove.x(), groove.width() - handle.width(), handle.width(), handle};
+    // The track keeps room at both ends for the halo, which is wider than the
+    // handle; the handle is drawn, dragged and clicked on this track.
+    const int inset = std::max(0, static_cast<int>(std::ceil(haloRadius - handle.width() / 2.0)));
+    return Track{groove.x() + inset, std::max(1, groove.width() - handle.width() - 2 * inset), handle.width()};
+}
+
+int ThresholdSlider::_valueAt(double centreX) const
+{
+    const Track track = _track();
+    const int x = static_cast<int>(std::lround(centreX - track.start - track.handleWidth / 2.0));
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), std::clamp(x, 0, track.span), track.span);
 }
 
 double ThresholdSlider::_centreOf(int sliderValue) const
@@ -187,22 +215,44 @@ double ThresholdSlider::_centreOf(int sliderValue) const
 
 void ThresholdSlider::mousePressEvent(QMouseEvent* event)
 {
-    // A press on the track moves the handle under the pointer first, so that the
-    // press grabs it and a drag follows, instead of paging towards the press.
-    const Track track = _track();
-    if (event->button() != Qt::LeftButton || track.handle.contains(event->position().toPoint())) {
+    if (event->button() != Qt::LeftButton) {
         QSlider::mousePressEvent(event);
         return;
     }
-    const int x = static_cast<int>(event->position().x() - track.start - track.handleWidth / 2.0);
-    setSliderPosition(QStyle::sliderValueFromPosition(minimum(), maximum(), x, track.span));
-    // The handle now sits at the nearest stop, which may be a little off the
-    // pointer: the press is handed on at the handle's centre so that it grabs it.
-    const QPointF centre(_centreOf(sliderPosition()), height() / 2.0);
-    QMouseEvent onHandle(event->type(), centre, mapToGlobal(centre), event->button(), event->buttons(),
-                         event->modifiers(), event->pointingDevice());
-    QSlider::mousePressEvent(&onHandle);
-    event->setAccepted(onHandle.isAccepted());
+    // A press off the handle moves the handle under the pointer first, so that the
+    // press grabs it and a drag follows, instead of paging towards the press.
+    const double x = event->position().x();
+    if (std::abs(x - _centreOf(sliderPosition())) > haloRadius) {
+        setSliderPosition(_valueAt(x));
+    }
+    _grabOffset = x - _centreOf(sliderPosition());
+    // The press is handed on at the handle as the style places it, so that Qt
+    // grabs the handle; the drag itself follows this slider's own track.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QPointF onHandle =
+        QRectF(style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this)).center();
+    QMouseEvent press(event->type(), onHandle, mapToGlobal(onHandle), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    QSlider::mousePressEvent(&press);
+    event->setAccepted(press.isAccepted());
+}
+
+void ThresholdSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isSliderDown()) {
+        QSlider::mouseMoveEvent(event);
+        return;
+    }
+    setSliderPosition(_valueAt(event->position().x() - _grabOffset));
+    event->accept();
+}
+
+void ThresholdSlider::_showBubble()
+{
+    _placeBubble();
+    _bubble->show();
+    _bubble->raise();
 }
 
 void ThresholdSlider::_placeBubble()
@@ -211,8 +261,17 @@ void ThresholdSlider::_placeBubble()
     const QWidget* host = _bubble->parentWidget();
     const double centre = _centreOf(sliderPosition());
     const QPoint anchor = mapTo(host, QPoint(static_cast<int>(std::lround(centre)), height() / 2));
-    const int gap = static_cast<int>(handleRadius) + 4;
-    _bubble->move(anchor.x() - _bubble->width() / 2, anchor.y() - gap - _bubble->height());
+    const int gap = static_cast<int>(haloRadius) + 1;
+    _bubble->move(anchor.x() - _bubble->width() / 2, anchor.y() + gap);
+}
+
+void ThresholdSlider::focusOutEvent(QFocusEvent* event)
+{
+    QSlider::focusOutEvent(event);
+    if (!isSliderDown()) {
+        _bubbleTimer.stop();
+        _bubble->hide();
+    }
 }
 
 void ThresholdSlider::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include "ui/ColorScheme.h"
 
 #include <QSlider>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -11,7 +12,8 @@ namespace pelloro {
 /// The horizontal slider of the double-click threshold: 250 to 900 ms in stops of
 /// 50 ms. Dragging, clicking on the track, the wheel and the arrow keys all land on
 /// a stop; every new stop reached is reported once through `stopReached`. While the
-/// handle is dragged a small bubble above it shows the threshold without unit.
+/// handle is dragged, and for a moment after a change by key or wheel, a small
+/// bubble under it shows the threshold without unit.
 class ThresholdSlider : public QSlider {
     Q_OBJECT
 
@@ -35,7 +37,7 @@ public:
     /// Where the handle's centre sits when the slider shows `thresholdMs`.
     QPoint handleCentreAt(int thresholdMs) const;
 
-    /// The value bubble (visible only while the handle is dragged).
+    /// The value bubble (visible while the value is being changed).
     QWidget* bubble() const;
 
     QSize sizeHint() const override;
@@ -47,9 +49,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class ValueBubble;
@@ -59,16 +63,21 @@ private:
         int start;
         int span;
         int handleWidth;
-        QRect handle;
     };
     Track _track() const;
     double _centreOf(int value) const;
+    /// The value whose handle centre is nearest to `centreX`.
+    int _valueAt(double centreX) const;
+    void _showBubble();
     void _placeBubble();
 
     harnox::ColorScheme _scheme;
     std::int64_t _thresholdMs = 500;
     int _shownValue = 500;
     ValueBubble* _bubble = nullptr;
+    QTimer _bubbleTimer;
+    /// Where the pointer held the handle, from its centre, during a drag.
+    double _grabOffset = 0;
 };
 
 } // namespace pelloro

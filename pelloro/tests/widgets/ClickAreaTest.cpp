@@ -138,8 +138,7 @@ TEST_F(ClickAreaTest, FigureFallsBackOnTheTimerWhilePanelKeepsItsValue)
     for (const std::int64_t at : {0, 300, 600}) {
         pressAt(at);
     }
-    EXPECT_EQ(pad().accessibleName(), "Clicks per second");
-    EXPECT_EQ(pad().accessibleDescription(), "3");
+    EXPECT_EQ(spoken(pad(), QAccessible::Value), "3");
     EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 3 max: 3");
 
     auto* panel = part<ControlPanel>("controlPanel");
@@ -147,7 +146,7 @@ TEST_F(ClickAreaTest, FigureFallsBackOnTheTimerWhilePanelKeepsItsValue)
     PaintCounter padPaints(pad());
     PaintCounter panelPaints(*panel);
     clock->setMillis(startMs + 1700);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pad().accessibleDescription() == "0"; }, 2 * ClickArea::refreshMs + 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spoken(pad(), QAccessible::Value) == "0"; }, 2 * ClickArea::refreshMs + 500));
     EXPECT_TRUE(QTest::qWaitFor([&] { return padPaints.paints >= 1; }, 500)); // the tick repaints the pad
     EXPECT_EQ(panelPaints.paints, 0);
     EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 3 max: 3");

@@ -98,7 +98,19 @@ TEST_F(ControlPanelTest, SliderStoresEveryStopReached)
     EXPECT_EQ(text("thresholdLabel"), "Threshold: 550 ms");
     EXPECT_EQ(slider().value(), 550);
     EXPECT_EQ(text("verdict"), "Too slow for a double click"); // judged again only at the next press
-    EXPECT_FALSE(slider().bubble()->isVisible());
+
+    // The focus halo (radius 14) around the handle fits at both ends of the track.
+    EXPECT_GE(slider().handleCentreAt(250).x(), 14);
+    EXPECT_GE(slider().width() - slider().handleCentreAt(900).x(), 14);
+
+    // A change by key shows the bubble for a moment, clear of the slider's label.
+    EXPECT_TRUE(slider().bubble()->isVisible());
+    EXPECT_EQ(bubbleText(), "550");
+    const auto inPanel = [this](QWidget* widget) {
+        return QRect(widget->mapTo(home.get(), QPoint()), widget->size());
+    };
+    EXPECT_FALSE(inPanel(slider().bubble()).intersects(inPanel(part("thresholdLabel"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !slider().bubble()->isVisible(); }, 3000));
 
     // Dragging: the bubble shows each stop reached, and each one is stored at once.
     QTest::mousePress(&slider(), Qt::LeftButton, {}, slider().handleCentreAt(550));
@@ -116,6 +128,30 @@ TEST_F(ControlPanelTest, SliderStoresEveryStopReached)
     QTest::mouseClick(&slider(), Qt::LeftButton, {}, slider().handleCentreAt(800) - QPoint(3, 0));
     EXPECT_EQ(storedThreshold(), 800);
     EXPECT_EQ(slider().value(), 800);
+}
+
+TEST_F(ControlPanelTest, NothingBelowTheVerdictMovesWhenTheFirstIntervalComes)
+{
+    for (const QSize size : {QSize(1100, 760), QSize(680, 480)}) {
+        open(size);
+        for (const harnox::HarnoxLocale locale : {harnox::HarnoxLocale::en, harnox::HarnoxLocale::ja}) {
+            SCOPED_TRACE(std::string(harnox::localeCode(locale)) + " " + std::to_string(size.height()));
+            container.notifier(harnox::harnoxLocaleProvider).set(locale);
+            container.notifier(zelProvider).reset();
+            QTest::qWait(0);
+            // Measured from the verdict's own header: the tiles above may settle
+            // by a pixel after a language switch.
+            const auto underVerdict = [this] {
+                return part("thresholdLabel")->mapTo(home.get(), QPoint()).y() -
+                       part<QWidget>("doubleHeader")->mapTo(home.get(), QPoint()).y();
+            };
+            const int before = underVerdict();
+            pressAt(0);
+            pressAt(120);
+            QTest::qWait(0);
+            EXPECT_EQ(underVerdict(), before);
+        }
+    }
 }
 
 TEST_F(ControlPanelTest, StoredThresholdOutsideTheTrackIsShownUntilTheFirstMove)
@@ -145,7 +181,7 @@ TEST_F(ControlPanelTest, ResetEmptiesTheRunAndKeepsTheThreshold)
         EXPECT_EQ(text(tile), "0") << tile;
     }
     EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 0 max: 0");
-    EXPECT_EQ(pad().accessibleDescription(), "0");
+    EXPECT_EQ(spoken(pad(), QAccessible::Value), "0");
     EXPECT_EQ(text("verdict"), "Click twice to measure the interval");
     EXPECT_EQ(text("thresholdLabel"), "Threshold: 650 ms");
     EXPECT_EQ(slider().value(), 650);
@@ -178,7 +214,6 @@ TEST_F(ControlPanelTest, EveryTextFollowsTheLanguageAtOnce)
         EXPECT_EQ(slider().accessibleName(), qText(s.thresholdLabel(500)));
         EXPECT_EQ(text("infoText"), qText(s.infoText()));
         EXPECT_EQ(part<QPushButton>("resetButton")->text(), qText(s.resetButton()));
-        EXPECT_EQ(pad().accessibleName(), qText(s.cpsHeader()));
     }
     container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::de);
     EXPECT_EQ(title("clicksHeader"), "Klicks");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace pelloro {
@@ -47,6 +48,73 @@ TEST_F(PelloroHomeTest, ResetStaysInSightAtTheSmallestWindow)
     }
 }
 
+TEST_F(PelloroHomeTest, EverythingFitsUnsqueezedAtTheSmallestWindow)
+{
+    open({680, 480});
+    auto* scroll = part<QScrollArea>("bottomBlock");
+    auto* reset = part<QPushButton>("resetButton");
+    auto* info = part<QWidget>("infoBox");
+    const int blockWidth = ControlPanel::panelWidth - 40;
+    const auto inWindow = [this](QWidget* widget) { return QRect(widget->mapTo(home.get(), QPoint()), widget->size()); };
+    // Top to bottom, as the panel shows them; the bottom block comes last.
+    const char* const column[] = {"clicksHeader", "totalValue",   "totalLine", "leftCount",      "cpsHeader",
+                                  "cpsLine",      "doubleHeader", "verdict",   "thresholdLabel", "thresholdSlider",
+                                  "bottomBlock"};
+    for (const harnox::HarnoxLocale locale : {harnox::HarnoxLocale::en, harnox::HarnoxLocale::de,
+                                              harnox::HarnoxLocale::ja, harnox::HarnoxLocale::ko}) {
+        SCOPED_TRACE(std::string(harnox::localeCode(locale)));
+        container.notifier(harnox::harnoxLocaleProvider).set(locale);
+        pressAt(0);
+        pressAt(120); // the verdict area at its fullest
+        QTest::qWait(0);
+        int previousBottom = -1;
+        for (const char* name : column) {
+            SCOPED_TRACE(name);
+            QWidget* widget = part<QWidget>(name);
+            if (std::string_view(name) == "leftCount") {
+                widget = widget->parentWidget(); // the whole tile
+            }
+            const QRect shown = inWindow(widget);
+            EXPECT_TRUE(home->rect().contains(shown)) << shown.y() << "+" << shown.height();
+            EXPECT_GE(shown.top(), previousBottom); // no overlap with the one above
+            previousBottom = shown.bottom() + 1;
+        }
+        // The block keeps its width beside a scroll bar, starts scrolled to its
+        // end with the reset button in sight, and scrolls up to the info box.
+        EXPECT_EQ(reset->width(), blockWidth);
+        EXPECT_EQ(info->width(), blockWidth);
+        const auto inViewport = [&](QWidget* widget) {
+            return QRect(widget->mapTo(scroll->viewport(), QPoint()), widget->size());
+        };
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport(reset)));
+        scroll->verticalScrollBar()->setValue(0);
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport(info).topLeft()));
+        // The block keeps to the lower half of the room under the slider.
+        EXPECT_LE(scroll->height(), part<QWidget>("restArea")->height() - part<QWidget>("restArea")->height() / 2);
+        // The pad keeps a usable area.
+        EXPECT_GE(pad().panelRect().width(), 240);
+        EXPECT_GE(pad().panelRect().height(), 240);
+        container.notifier(zelProvider).reset();
+    }
+}
+
+TEST_F(PelloroHomeTest, TabFollowsTheReadingOrder)
+{
+    open();
+    QApplication::setActiveWindow(home.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(home.get()));
+    part<QWidget>("themeButton")->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int stop = 0; stop < 7; ++stop) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        order << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"themeButton", "languageButton", "overflowButton", "thresholdSlider", "resetButton",
+                                  "footer", "themeButton"}));
+}
+
 TEST_F(PelloroHomeTest, KeyboardReachesSliderAndReset)
 {
     open();
@@ -59,8 +127,11 @@ TEST_F(PelloroHomeTest, KeyboardReachesSliderAndReset)
     EXPECT_FALSE(reset->accessibleName().isEmpty());
 
     slider->setFocus(Qt::TabFocusReason);
+    const QSize resting = reset->size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), reset);
+    QTest::qWait(0);
+    EXPECT_EQ(reset->size(), resting); // the focus ring takes no room
     QTest::keyClick(reset, Qt::Key_Space);
     EXPECT_EQ(stats().total(), 0);
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -60,6 +61,13 @@ protected:
     }
 
     ClickArea& pad() const { return *home->clickArea(); }
+
+    /// What a screen reader reads of `widget`.
+    static QString spoken(QWidget& widget, QAccessible::Text kind)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        return accessible != nullptr ? accessible->text(kind) : QStringLiteral("<not accessible>");
+    }
     ClickStats stats() const { return container.read(zelProvider).stats; }
 
     /// Where `local` of `widget` lies in the window, for events sent through it.

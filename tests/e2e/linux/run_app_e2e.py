@@ -18,8 +18,9 @@ Cases:
   presses                  left, right and middle presses at the pad's centre
                            change the figures; two quick presses are a double
                            click at threshold 500; the pad's figure falls back to 0
-  threshold_keyboard       the slider reached with Tab and moved with Right writes
-                           550, and the next start shows 550
+  threshold_keyboard       no control focused at the start; the slider reached with
+                           the fourth Tab and moved with Right writes 550, and the
+                           next start shows 550
   locale_environment       HARNOX_LOCALE=de: German on screen, "de" saved
   locale_system            LANG=ja_JP.UTF-8 and nothing saved: Japanese, "ja" saved
   settings_garbage         a settings file of bytes that are no JSON
@@ -51,15 +52,17 @@ ENGLISH = {
     "left": "Left", "middle": "Middle", "right": "Right", "clicks": "Clicks", "cps": "Clicks per second",
     "reset": "Reset", "none": "Click twice to measure the interval", "detected": "Double click detected",
     "slow": "Too slow for a double click", "threshold": "Threshold: {} ms", "interval": "Interval: {} ms",
-    "now": "now: ",
+    "now": "now: ", "hint": "Click anywhere in this area — left, right and middle buttons all count.",
 }
 GERMAN = {
     "left": "Links", "middle": "Mitte", "right": "Rechts", "clicks": "Klicks", "cps": "Klicks pro Sekunde",
     "reset": "Zurücksetzen", "none": "Zweimal klicken, um das Intervall zu messen", "threshold": "Schwelle: {} ms",
+    "hint": "Klicken Sie irgendwo in diesen Bereich – linke, rechte und mittlere Taste zählen alle mit.",
 }
 JAPANESE = {
     "left": "左", "middle": "中央", "right": "右", "clicks": "クリック数", "cps": "1秒あたりのクリック数",
     "reset": "リセット", "none": "2回クリックして間隔を測定", "threshold": "しきい値: {} ミリ秒",
+    "hint": "このエリア内のどこでもクリックしてください — 左・右・中央のボタンすべてがカウントされます。",
 }
 
 # What a developer's shell may carry that would change the program's language,
@@ -213,10 +216,10 @@ class Screen:
         return {node.name for node in self.nodes() if node.role == "label"}
 
     def figures(self, texts):
-        """The figures, read as a screen reader reads them: the tiles and the pad
-        carry their figure as description, the total label names the count and is
-        described as the clicks; the verdict, interval and clicks-per-second lines
-        are labels."""
+        """The figures, read as a screen reader reads them: the tiles carry their
+        figure as description, the pad as its value (its description is the hint),
+        the total label names the count and is described as the clicks; the
+        verdict, interval and clicks-per-second lines are labels."""
         figures = {}
         nodes = self.nodes()
         for node in nodes:
@@ -226,7 +229,8 @@ class Screen:
             if node.role == "label" and node.description == texts["clicks"]:
                 figures["total"] = node.name
             if node.role == "filler" and node.name == texts["cps"]:
-                figures["pad"] = node.description
+                figures["pad"] = Screen.value(node)
+                figures["hint"] = node.description
         labels = [node.name for node in nodes if node.role == "label"]
         verdicts = {texts["none"], texts.get("detected"), texts.get("slow")}
         figures["verdict"] = next((text for text in labels if text in verdicts), None)
@@ -234,6 +238,14 @@ class Screen:
         figures["interval"] = next((text for text in labels if interval and text.startswith(interval)), None)
         figures["cps"] = next((text for text in labels if text.startswith(texts.get("now", "\0"))), None)
         return figures
+
+    @staticmethod
+    def value(node):
+        """The current value of an object with a value, as a plain integer text."""
+        try:
+            return str(int(node.accessible.queryValue().currentValue))
+        except Exception:  # no value interface, or gone while being read
+            return None
 
     @staticmethod
     def centre(node):
@@ -308,8 +320,8 @@ def case_presses(options, folder, failures):
             if not session.wait_for_window(program, failures):
                 return
             screen = Screen.find()
-            fresh = {"left": "0", "middle": "0", "right": "0", "total": "0", "pad": "0", "verdict": ENGLISH["none"],
-                     "interval": None, "cps": "now: 0 max: 0"}
+            fresh = {"left": "0", "middle": "0", "right": "0", "total": "0", "pad": "0", "hint": ENGLISH["hint"],
+                     "verdict": ENGLISH["none"], "interval": None, "cps": "now: 0 max: 0"}
             shown = wait_for(lambda: (f := screen.figures(ENGLISH)) == fresh and f, 10) or screen.figures(ENGLISH)
             failures.check(shown == fresh, f"a fresh start shows {shown}")
 
@@ -344,7 +356,7 @@ def case_presses(options, folder, failures):
             # after it without further presses; the panel's peak stays.
             def pad_figure():
                 pad.accessible.clear_cache()
-                return pad.accessible.description
+                return Screen.value(pad)
 
             burst = subprocess.Popen(["xdotool", "click", "--repeat", "4", "--delay", "250", "1"], env=display.env)
             try:
@@ -378,13 +390,22 @@ def case_threshold_keyboard(options, folder, failures):
                 slider = screen.node("slider")
                 return slider and slider.accessible.getState().contains(pyatspi.STATE_FOCUSED)
 
+            # At the start no control has the focus (none looks focused or pressed);
+            # Tab then walks the header's three buttons before the slider.
+            focused = [node for node in screen.nodes()
+                       if node.role in ("push button", "slider") and node.accessible.getState().contains(
+                           pyatspi.STATE_FOCUSED)]
+            failures.check(not focused, f"a control has the focus at the start: {focused}")
+            tabs = 0
             for _ in range(20):
                 if slider_focused():
                     break
                 display.run("xdotool", "key", "--clearmodifiers", "Tab")
+                tabs += 1
                 wait_for(slider_focused, 0.5)
             if not failures.check(slider_focused(), "Tab never reached the threshold slider"):
                 return
+            failures.check(tabs == 4, f"the slider took {tabs} presses of Tab, expected 4 (three header buttons first)")
             display.run("xdotool", "key", "--clearmodifiers", "Right")
             label = ENGLISH["threshold"].format(550)
             failures.check(wait_for(lambda: label in screen.texts(), 10), f"no \"{label}\" on screen: {screen.texts()}")
@@ -429,6 +450,9 @@ def locale_case(variables, code, texts):
                                f"texts {expected - shown()} missing from the screen")
                 tiles = {key: screen.node("filler", name=texts[key]) for key in ("left", "middle", "right")}
                 failures.check(all(tiles.values()), f"tiles not named in the language: {tiles}")
+                pad = screen.node("filler", name=texts["cps"])
+                failures.check(pad and pad.description == texts["hint"] and Screen.value(pad) == "0",
+                               f"the pad does not read as its caption, hint and figure in the language: {pad}")
                 saved = wait_for(lambda: settings_of(data_dir), 10)
                 failures.check(saved == {"locale": code}, f"settings after the first start: {saved}")
             finally:

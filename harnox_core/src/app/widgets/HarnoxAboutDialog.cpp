@@ -17,12 +17,16 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace harnox {
 namespace {
+
+// The dialog's width, at the least.
+constexpr int aboutWidth = 380;
 
 QFont pixelFont(const QFont& base, int pixelSize, QFont::Weight weight = QFont::Normal)
 {
@@ -64,6 +68,7 @@ struct HarnoxAboutDialog::Parts {
     QWidget* licences = nullptr;
     QPushButton* licencesButton = nullptr;
     QString homeUrl;
+    QColor surface;
     state::Subscription schemeSubscription;
 };
 
@@ -77,6 +82,10 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     setWindowTitle(qString(strings.about));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
+    // A dialog, not a window of its own: a title and a close button, no minimise
+    // or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
 
     // The year of the local clock at the moment the dialog opens.
     const std::int64_t now = nowMillis(*container.read(wallClockProvider));
@@ -138,6 +147,14 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     jsonText->setAccessibleName(jsonLine->text());
     jsonText->setMinimumHeight(140);
     licencesLayout->addWidget(jsonText);
+    auto* ownLine = new QLabel(QStringLiteral("%1 %2 — © %3 %4")
+                                   .arg(qString(identity.name), qString(identity.version))
+                                   .arg(year)
+                                   .arg(qString(identity.company)),
+                               parts.licences);
+    ownLine->setObjectName(QStringLiteral("ownLicence"));
+    ownLine->setWordWrap(true);
+    licencesLayout->insertWidget(0, ownLine);
     parts.licences->hide();
 
     // Qt's own buttons, in Qt's translations: Close, and the licences shown or
@@ -160,7 +177,6 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
         p.licences->setVisible(show);
         p.licencesButton->setText(show ? QCoreApplication::translate("QMessageBox", "Hide Details...")
                                        : QCoreApplication::translate("QMessageBox", "Show Details..."));
-        adjustSize();
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -178,15 +194,21 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
     layout->addWidget(parts.licences);
     layout->addSpacing(20);
     layout->addWidget(buttons);
-    setMinimumWidth(380);
+    layout->addStrut(aboutWidth - layout->contentsMargins().left() - layout->contentsMargins().right());
+    // Sized by its content and not resizable by the user, so that window managers
+    // offer no maximise and draw no resize handle along its bottom; it follows its
+    // content when the licences are shown or hidden.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const auto applyColors = [this, &container] {
         Parts& p = *_parts;
         const ColorScheme scheme = container.read(activeColorSchemeProvider);
+        p.surface = qColor(scheme.surfaceContainerHigh);
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, qColor(scheme.surfaceContainerHigh));
+        palette.setColor(QPalette::Window, p.surface);
         palette.setColor(QPalette::WindowText, qColor(scheme.onSurface));
         setPalette(palette);
+        update();
         QPalette muted = p.legal->palette();
         muted.setColor(QPalette::WindowText, qColor(scheme.onSurfaceVariant));
         p.version->setPalette(muted);
@@ -199,5 +221,11 @@ HarnoxAboutDialog::HarnoxAboutDialog(state::ProviderContainer& container, QWidge
 }
 
 HarnoxAboutDialog::~HarnoxAboutDialog() = default;
+
+void HarnoxAboutDialog::paintEvent(QPaintEvent* /*event*/)
+{
+    // The surface of the scheme in force, whatever the style did to the palette.
+    QPainter(this).fillRect(rect(), _parts->surface);
+}
 
 } // namespace harnox

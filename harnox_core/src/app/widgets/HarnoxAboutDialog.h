@@ -21,6 +21,9 @@ public:
     explicit HarnoxAboutDialog(state::ProviderContainer& container, QWidget* parent = nullptr);
     ~HarnoxAboutDialog() override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     struct Parts;
     std::unique_ptr<Parts> _parts;

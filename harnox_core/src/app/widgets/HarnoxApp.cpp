@@ -38,6 +38,7 @@ struct HarnoxApp::Parts {
     QPointer<QWidget> home;
     std::shared_ptr<SystemBrightness> system;
     QVariantAnimation animation;
+    bool focusPlaced = false;
     ColorScheme from;
     ColorScheme to;
     std::unique_ptr<QTranslator> translator;
@@ -59,17 +60,25 @@ struct HarnoxApp::Parts {
     }
 
     // Makes `scheme` the look in force: published for custom-painted widgets and
-    // applied to the application's palette and style sheet.
+    // applied to the application's palette; a `settled` look (not a step of an
+    // animated change) also gets its style sheet. A new style sheet repolishes
+    // every widget, which costs far more than a frame of the animation, so the
+    // steps between the two looks change only the palette and what widgets paint
+    // themselves.
     //
     // The application is restyled first: a new style sheet repolishes every
     // widget, which puts back the palette a widget had before it was first
     // styled; widgets that set their own colours on the change must do so after.
-    void show(const ColorScheme& scheme)
+    void show(const ColorScheme& scheme, bool settled)
     {
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
             HarnoxTheme theme = scheme.brightness == Brightness::dark ? HarnoxTheme::dark() : HarnoxTheme::light();
             theme.scheme = scheme;
-            theme.apply(*app);
+            if (settled) {
+                theme.apply(*app);
+            } else {
+                theme.applyPalette(*app);
+            }
         }
         container.notifier(activeColorSchemeProvider).show(scheme);
     }
@@ -87,7 +96,7 @@ struct HarnoxApp::Parts {
         animation.stop();
         if (!animate || current == target) {
             to = target;
-            show(target);
+            show(target, true);
             return;
         }
         // A change during a change starts from the colours shown at that moment.
@@ -119,10 +128,8 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
     Parts& parts = *_parts;
     setWindowTitle(qString(container.read(appSpecProvider).name));
     setAutoFillBackground(true);
-    // The window starts with the focus on the root rather than on the first
-    // control of the header; Tab then walks through the controls.
+    // A click on an empty spot takes the focus back to the root.
     setFocusPolicy(Qt::ClickFocus);
-    setFocus(Qt::OtherFocusReason);
 
     parts.system = container.read(systemBrightnessProvider);
     if (parts.system) {
@@ -136,7 +143,8 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
     parts.animation.setStartValue(0.0);
     parts.animation.setEndValue(1.0);
     connect(&parts.animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        _parts->show(lerpColorScheme(_parts->from, _parts->to, value.toDouble()));
+        const double t = value.toDouble();
+        _parts->show(lerpColorScheme(_parts->from, _parts->to, t), t >= 1.0);
     });
 
     // The language entry's first resolution happens here, before the first screen.
@@ -161,6 +169,21 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
 HarnoxApp::~HarnoxApp()
 {
     _parts->animation.stop();
+}
+
+void HarnoxApp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (_parts->focusPlaced) {
+        return;
+    }
+    _parts->focusPlaced = true;
+    // The window starts with the focus on the root rather than on the first
+    // control of the header, so that no control looks focused before the user
+    // reaches for the keyboard; the first Tab then goes to the header's first
+    // control. Placed when first shown: a window that is given the root only
+    // later (the engine's view) would otherwise hand the focus to that control.
+    setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* HarnoxApp::home() const

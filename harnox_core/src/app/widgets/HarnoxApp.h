@@ -28,6 +28,9 @@ public:
     /// The home screen shown now.
     QWidget* home() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void _rebuildHome();
 

@@ -20,11 +20,15 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace harnox {
 namespace {
@@ -188,6 +192,55 @@ QToolButton* makeActionButton(const QString& name, QWidget* parent)
     return button;
 }
 
+// Opens a header menu the way its place asks for: right-aligned under its
+// button, which sits at the window's right end, so that the menu stays inside
+// the window; and with the keyboard focus on the checked entry, where there is
+// one, so that arrow keys start from the current choice.
+class MenuOpening final : public QObject {
+public:
+    MenuOpening(QMenu& menu, QToolButton& button) : QObject(&menu), _menu(menu), _button(button)
+    {
+        menu.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &_menu && event->type() == QEvent::Show) {
+            _place();
+            _focusChecked();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void _place()
+    {
+        const QPoint buttonEnd = _button.mapToGlobal(QPoint(_button.width(), _button.height()));
+        int left = buttonEnd.x() - _menu.width();
+        // Never past the left edge of the window, nor of the screen.
+        left = std::max(left, _button.window()->mapToGlobal(QPoint()).x());
+        if (const QScreen* screen = _button.screen()) {
+            const QRect available = screen->availableGeometry();
+            left = std::clamp(left, available.left(), std::max(available.left(), available.right() + 1 - _menu.width()));
+        }
+        _menu.move(left, _menu.y());
+    }
+
+    void _focusChecked()
+    {
+        for (QAction* action : _menu.actions()) {
+            if (action->isCheckable() && action->isChecked()) {
+                _menu.setActiveAction(action);
+                return;
+            }
+        }
+    }
+
+    QMenu& _menu;
+    QToolButton& _button;
+};
+
 // The header bar's background is the scheme's surface.
 class HeaderBar final : public QWidget {
 public:
@@ -288,6 +341,7 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
                     [this, locale] { _parts->container.notifier(harnoxLocaleProvider).set(locale); });
         }
     });
+    new MenuOpening(*parts.languageMenu, *parts.languageButton);
     header->addWidget(parts.languageButton);
 
     parts.overflowButton = makeActionButton(QStringLiteral("overflowButton"), parts.header);
@@ -308,6 +362,7 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
             dialog->open();
         });
     });
+    new MenuOpening(*parts.overflowMenu, *parts.overflowButton);
     header->addWidget(parts.overflowButton);
 
     parts.footer = new FooterBar(this);
@@ -322,6 +377,7 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
         layout->addStretch(1);
     }
     layout->addWidget(parts.footer);
+    _orderTabStops();
 
     _refresh();
     const auto refresh = [this] { _refresh(); };
@@ -333,6 +389,31 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
 }
 
 HarnoxShell::~HarnoxShell() = default;
+
+void HarnoxShell::_orderTabStops()
+{
+    // Tab follows the reading order: the header's actions, the content in its own
+    // order, then the footer.
+    Parts& parts = *_parts;
+    std::vector<QWidget*> content;
+    if (_child != nullptr) {
+        for (QWidget* next = _child->nextInFocusChain(); next != _child; next = next->nextInFocusChain()) {
+            if (_child->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                content.push_back(next);
+            }
+        }
+    }
+    QWidget* previous = parts.themeButton;
+    for (QWidget* next : std::initializer_list<QWidget*>{parts.languageButton, parts.overflowButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QWidget* next : content) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, parts.footer);
+}
 
 void HarnoxShell::_refresh()
 {

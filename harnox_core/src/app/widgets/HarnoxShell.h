@@ -24,6 +24,7 @@ public:
 
 private:
     void _refresh();
+    void _orderTabStops();
 
     struct Parts;
 

@@ -125,13 +125,16 @@ QString HarnoxTheme::styleSheet() const
     const QString disabledContainer = css(s.onSurface.withOpacity(disabledContainerOpacity));
     QString sheet;
 
-    // Buttons: outlined by default, filled and text by property; radius 10.
+    // Buttons: outlined by default, filled and text by property; radius 10. The
+    // keyboard focus is a 2 px ring in place of the 1 px border (the content box
+    // gives up the extra pixel, so the button keeps its size), never the square
+    // focus rectangle of the style beneath.
     sheet += QStringLiteral(
                  "QPushButton { border: 1px solid %1; border-radius: %2; padding: 0 20px; min-height: 34px;"
-                 " min-width: 48px; background: transparent; color: %3; }"
+                 " min-width: 48px; background: transparent; color: %3; outline: none; }"
                  "QPushButton:hover { background: %4; }"
                  "QPushButton:pressed { background: %5; }"
-                 "QPushButton:focus { border-color: %3; }"
+                 "QPushButton:focus { border: 2px solid %3; padding: 0 19px; min-height: 32px; }"
                  "QPushButton:disabled { border-color: %6; color: %7; }")
                  .arg(css(s.outline), px(buttonRadius), css(s.primary),
                       css(s.primary.withOpacity(hoverOpacity)), css(s.primary.withOpacity(pressOpacity)),
@@ -140,7 +143,7 @@ QString HarnoxTheme::styleSheet() const
                  "QPushButton[harnoxButton=\"filled\"] { border: 1px solid %1; background: %1; color: %2; }"
                  "QPushButton[harnoxButton=\"filled\"]:hover { background: %3; border-color: %3; }"
                  "QPushButton[harnoxButton=\"filled\"]:pressed { background: %4; border-color: %4; }"
-                 "QPushButton[harnoxButton=\"filled\"]:focus { border-color: %5; }"
+                 "QPushButton[harnoxButton=\"filled\"]:focus { border: 2px solid %5; padding: 0 19px; min-height: 32px; }"
                  "QPushButton[harnoxButton=\"filled\"]:disabled { background: %6; border-color: transparent;"
                  " color: %7; }")
                  .arg(css(s.primary), css(s.onPrimary), css(overlay(s.primary, s.onPrimary, hoverOpacity)),
@@ -148,24 +151,26 @@ QString HarnoxTheme::styleSheet() const
                       disabledContainer, disabledContent);
     sheet += QStringLiteral(
                  "QPushButton[harnoxButton=\"text\"] { border: 1px solid transparent; padding: 0 12px; }"
-                 "QPushButton[harnoxButton=\"text\"]:focus { border-color: %1; }"
+                 "QPushButton[harnoxButton=\"text\"]:focus { border: 2px solid %1; padding: 0 11px; min-height: 32px; }"
                  "QPushButton[harnoxButton=\"text\"]:disabled { border-color: transparent; }")
-                 .arg(css(s.primary.withOpacity(0.5)));
+                 .arg(css(s.primary));
 
-    // Icon buttons of bars: round, with a state layer.
+    // Icon buttons of bars: round, with a state layer for hover and press. The
+    // keyboard focus is a ring in the primary colour, never the pressed fill.
     sheet += QStringLiteral(
                  "QToolButton { border: none; border-radius: 20px; padding: 8px; background: transparent;"
-                 " color: %1; }"
+                 " color: %1; outline: none; }"
                  "QToolButton:hover { background: %2; }"
                  "QToolButton:pressed, QToolButton:open { background: %3; }"
-                 "QToolButton:focus { background: %3; border: 1px solid %4; }"
+                 "QToolButton:focus { border: 2px solid %4; padding: 6px; }"
                  "QToolButton::menu-indicator { image: none; width: 0px; }")
                  .arg(css(s.onSurfaceVariant), css(s.onSurfaceVariant.withOpacity(hoverOpacity)),
-                      css(s.onSurfaceVariant.withOpacity(pressOpacity)), css(s.outline));
+                      css(s.onSurfaceVariant.withOpacity(pressOpacity)), css(s.primary));
 
-    // Menus: entries 48 high.
+    // Menus: entries 48 high; a menu taller than the screen scrolls.
     sheet += QStringLiteral(
-                 "QMenu { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 8px 0; }"
+                 "QMenu { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 8px 0;"
+                 " menu-scrollable: 1; }"
                  "QMenu::item { min-height: %4px; padding: 0 24px 0 12px; background: transparent; }"
                  "QMenu::item:selected { background: %5; }"
                  "QMenu::item:disabled { color: %6; }"
@@ -246,13 +251,18 @@ void HarnoxTheme::apply(QApplication& app) const
         fusion = QStyleFactory::create(QStringLiteral("Fusion"));
         app.setStyle(fusion);
     }
-    const QPalette newPalette = palette();
-    if (!(app.palette() == newPalette)) {
-        app.setPalette(newPalette);
-    }
+    applyPalette(app);
     const QString sheet = styleSheet();
     if (app.styleSheet() != sheet) {
         app.setStyleSheet(sheet);
+    }
+}
+
+void HarnoxTheme::applyPalette(QApplication& app) const
+{
+    const QPalette newPalette = palette();
+    if (!(app.palette() == newPalette)) {
+        app.setPalette(newPalette);
     }
 }
 

@@ -61,6 +61,10 @@ struct HarnoxTheme {
     /// to call again with the same theme.
     void apply(QApplication& app) const;
 
+    /// Gives `app` this theme's palette only, leaving the style sheet as it is: the
+    /// cheap step of an animated change, whose last step calls `apply`.
+    void applyPalette(QApplication& app) const;
+
     friend bool operator==(const HarnoxTheme&, const HarnoxTheme&) = default;
 
 private:
