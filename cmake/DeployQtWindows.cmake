@@ -5,7 +5,10 @@
 #   translations\qtbase_*.qm, and a qt.conf that points Qt at these folders.
 # Where windeployqt exists (a Qt installed on Windows), it is used instead.
 
-find_program(PELLORO_WINDEPLOYQT windeployqt windeployqt6)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+if(CMAKE_HOST_WIN32)
+  find_program(PELLORO_WINDEPLOYQT windeployqt windeployqt6)
+endif()
 
 set(_qt_runtime_targets Qt6::Core Qt6::Gui Qt6::Widgets)
 set(_qt_platform_plugin Qt6::QWindowsIntegrationPlugin)

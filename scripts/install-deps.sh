@@ -9,7 +9,7 @@ packages=(
   # libraries
   nlohmann-json3-dev qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev googletest libbenchmark-dev
   # Windows leg
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
   # fuzzing
   clang libclang-rt-14-dev
   # running without a display, end-to-end tests, screenshots

@@ -65,13 +65,19 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
 cmake --build "$work/build" --parallel 2 >>"$log" 2>&1 || { echo "qt-windows: building Qt failed (see $log)" >&2; exit 1; }
 cmake --install "$work/build" >>"$log" 2>&1 || { echo "qt-windows: installing Qt failed (see $log)" >&2; exit 1; }
 
-# The MinGW runtime the Qt DLLs were linked against, for programs deployed beside them.
+# Qt's plug-ins (module libraries) link the compiler's runtime dynamically: it
+# goes beside Qt's own libraries, from where programs deploy it.
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
   found=$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")
-  [ -f "$found" ] && cp "$found" "$staging/bin/"
+  if [ -f "$found" ]; then cp "$found" "$staging/bin/"; fi
 done
 found=$(find /usr/x86_64-w64-mingw32/lib -name libwinpthread-1.dll | head -n 1)
-[ -n "$found" ] && cp "$found" "$staging/bin/"
+if [ -n "$found" ]; then cp "$found" "$staging/bin/"; fi
+
+# Qt's own translations are the same files on every platform: Debian's, where a
+# Qt installation keeps them, so that programs and tests run from the cache find them.
+mkdir -p "$staging/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$staging/translations/"
 
 rm -rf "$cache"
 mv "$staging" "$cache"
