@@ -20,7 +20,21 @@ function(pelloro_install_program_files)
     ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
 endfunction()
 
-# Installs the app library, whichever target builds it, as data/app.so.
+# Installs the app library, whichever target builds it, as data/app.so. Being
+# installed as a file, it gets here what CMake does for installed targets: its
+# build-tree search path goes (the engine that loads it has already loaded its
+# libraries), and it is stripped when the installation strips (as
+# `cmake --install --strip` and packages do).
 function(pelloro_install_app_library target)
   install(FILES "$<TARGET_FILE:${target}>" DESTINATION "${PELLORO_INSTALL_DATA_DIR}" RENAME app.so)
+  set(_installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PELLORO_INSTALL_DATA_DIR}/app.so")
+  if(NOT WIN32)
+    install(CODE "file(RPATH_REMOVE FILE \"${_installed}\")")
+  endif()
+  if(CMAKE_STRIP)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"${_installed}\")
+      endif()")
+  endif()
 endfunction()

@@ -66,8 +66,15 @@ check_removed() { # folder hive shortcut-folder
   [ -f "$settings" ] || fail "uninstalling removed the user's settings.json"
 }
 
-uninstall() { # folder
-  wine "$1/uninstall.exe" /S || fail "the uninstaller failed"
+# Uninstalls as Apps & features does: the registered quiet command, by its
+# Windows path.
+uninstall() { # hive
+  local command program
+  command=$(registry_value "$1" "$uninstall_key" QuietUninstallString)
+  program=${command#\"}
+  program=${program%%\"*}
+  [ -n "$program" ] || { fail "no QuietUninstallString in $1"; return; }
+  wine "$program" /S || fail "the uninstaller failed"
   # The uninstaller continues from a copy of itself; wait for it.
   wineserver -w
 }
@@ -93,14 +100,14 @@ check_installation "$user_folder" HKCU "$user_shortcuts" fr
 
 echo "--- uninstalling, the user's Harnox key already gone" >&2
 wine reg delete 'HKCU\Software\Harnox' /f >/dev/null 2>&1
-uninstall "$user_folder"
+uninstall HKCU
 check_removed "$user_folder" HKCU "$user_shortcuts"
 
 echo "--- all users, Japanese" >&2
 wine "$setup" /S /ALLUSERS /LANG=ja || fail "installing for all users failed"
 check_installation "$machine_folder" HKLM "$machine_shortcuts" ja
 [ -z "$(registry_value HKCU "$language_key" InstallerLanguage)" ] || fail "an all-users installation wrote HKCU"
-uninstall "$machine_folder"
+uninstall HKLM
 check_removed "$machine_folder" HKLM "$machine_shortcuts"
 
 echo "--- a language that is not offered" >&2

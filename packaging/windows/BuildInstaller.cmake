@@ -2,7 +2,7 @@
 #   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DOUTPUT=...setup.exe -DMAKENSIS=...
 #         -DNSIS_SCRIPT=.../pelloro.nsi -DICON=...ico -DVERSION=0.1.0
 #         -DFILE_VERSION=0.1.0.1 -P BuildInstaller.cmake
-# Installs the tree into STAGE_DIR, lists its files and folders for the
+# Installs the tree (stripped) into STAGE_DIR, lists its files and folders for the
 # installer and the uninstaller, and runs makensis. Whatever the install rules
 # put into the tree (the program, its libraries, data\app.so, runtime libraries)
 # is packed, and the uninstaller removes exactly that.
@@ -15,7 +15,7 @@ foreach(_name BUILD_DIR STAGE_DIR OUTPUT MAKENSIS NSIS_SCRIPT ICON VERSION FILE_
 endforeach()
 
 file(REMOVE_RECURSE "${STAGE_DIR}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}/tree"
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}/tree" --strip
   RESULT_VARIABLE _installed OUTPUT_QUIET)
 if(NOT _installed EQUAL 0)
   message(FATAL_ERROR "cmake --install ${BUILD_DIR} failed")

@@ -87,23 +87,22 @@ Page custom InstallModePage InstallModePageLeave
 !insertmacro MUI_LANGUAGE "Polish"
 !insertmacro MUI_LANGUAGE "Portuguese"
 !insertmacro MUI_LANGUAGE "Swedish"
+; The Turkish and Korean language files lack the install-mode page's texts.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcıları seçin"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA) uygulamasını hangi kullanıcılar için kurmak istediğinizi seçin."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) uygulamasını yalnızca kendiniz için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kurmak istediğinizi seçin. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarı kullanan herkes için kur"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
 !insertmacro MUI_LANGUAGE "Turkish"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "Japanese"
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)을(를) 설치할 사용자를 선택하세요."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA)을(를) 나만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자가 사용하도록 설치할지 선택하세요. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터의 모든 사용자용으로 설치"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "나만 사용하도록 설치"
 !insertmacro MUI_LANGUAGE "Korean"
 !insertmacro MUI_RESERVEFILE_LANGDLL
-
-; The Turkish and Korean language files lack the install-mode page's texts.
-LangString MULTIUSER_TEXT_INSTALLMODE_TITLE ${LANG_TURKISH} "Kullanıcıları seçin"
-LangString MULTIUSER_TEXT_INSTALLMODE_SUBTITLE ${LANG_TURKISH} "$(^NameDA) uygulamasını hangi kullanıcılar için kurmak istediğinizi seçin."
-LangString MULTIUSER_INNERTEXT_INSTALLMODE_TOP ${LANG_TURKISH} "$(^NameDA) uygulamasını yalnızca kendiniz için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kurmak istediğinizi seçin. $(^ClickNext)"
-LangString MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS ${LANG_TURKISH} "Bu bilgisayarı kullanan herkes için kur"
-LangString MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER ${LANG_TURKISH} "Yalnızca benim için kur"
-LangString MULTIUSER_TEXT_INSTALLMODE_TITLE ${LANG_KOREAN} "사용자 선택"
-LangString MULTIUSER_TEXT_INSTALLMODE_SUBTITLE ${LANG_KOREAN} "$(^NameDA)을(를) 설치할 사용자를 선택하세요."
-LangString MULTIUSER_INNERTEXT_INSTALLMODE_TOP ${LANG_KOREAN} "$(^NameDA)을(를) 나만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자가 사용하도록 설치할지 선택하세요. $(^ClickNext)"
-LangString MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS ${LANG_KOREAN} "이 컴퓨터의 모든 사용자용으로 설치"
-LangString MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER ${LANG_KOREAN} "나만 사용하도록 설치"
 
 ; $0: a two-letter code -> $1: its language id, or "" when it names none of ours.
 !macro LANGUAGE_ID_OF_CODE
@@ -247,10 +246,12 @@ Function .onInit
     !insertmacro FAIL_WITH_EXIT_CODE_2
   ${EndIf}
 
-  ; A folder given with /D= wins over the kind's default folder.
+  ; A folder given with /D= wins over the kind's default folder. (Compared
+  ; before the kind changes what $LOCALAPPDATA means.)
   StrCpy $R1 $INSTDIR
+  StrCpy $R2 "$LOCALAPPDATA\Programs\${PRODUCT_NAME}"
   Call UseInstallMode
-  ${If} $R1 != "$LOCALAPPDATA\Programs\${PRODUCT_NAME}"
+  ${If} $R1 != $R2
     StrCpy $INSTDIR $R1
   ${EndIf}
 FunctionEnd
