@@ -5,8 +5,9 @@
 # time the installed files, the Start-menu shortcut, the Apps & features entry,
 # the InstallerLanguage value in the right hive, and the language that Pelloro's
 # own resolution then picks at a first start. Then uninstalls silently (once with
-# the user's Harnox key already gone) and checks that nothing it installed remains
-# while the user's settings.json is still there.
+# the user's Harnox key already gone and the settings folder read-only) and checks
+# that nothing it installed remains while the user's settings.json is still there.
+# An unknown language fails with exit code 2 and installs nothing.
 #
 # Usage: windows_setup_test.sh BUILD_DIR CMAKE PROBE.exe
 set -uo pipefail
@@ -98,9 +99,11 @@ echo "--- current user again, French over German" >&2
 wine "$setup" /S /LANG=fr || fail "installing again failed"
 check_installation "$user_folder" HKCU "$user_shortcuts" fr
 
-echo "--- uninstalling, the user's Harnox key already gone" >&2
+echo "--- uninstalling, the user's Harnox key already gone, the settings folder read-only" >&2
 wine reg delete 'HKCU\Software\Harnox' /f >/dev/null 2>&1
+chmod a-w "$(dirname "$settings")"
 uninstall HKCU
+chmod u+w "$(dirname "$settings")"
 check_removed "$user_folder" HKCU "$user_shortcuts"
 
 echo "--- all users, Japanese" >&2
