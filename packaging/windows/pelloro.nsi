@@ -15,7 +15,7 @@
 ;                 page asks, and a silent run takes the system's language when it
 ;                 is one of these, else English
 ;   /ALLUSERS     install for all users (needs administrator rights)
-;   /CURRENTUSER  install for the current user (the default)
+;   /CURRENTUSER  install for the current user (the default; wins over /ALLUSERS)
 ; Exit codes: 0 installed, 1 cancelled by the user, 2 failed (for example no
 ; rights for an all-users installation, or a file that cannot be written).
 
@@ -238,6 +238,11 @@ Function .onInit
   ${GetOptions} $R0 "/ALLUSERS" $0
   ${IfNot} ${Errors}
     StrCpy $AllUsers 1
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $R0 "/CURRENTUSER" $0
+  ${IfNot} ${Errors}
+    StrCpy $AllUsers 0
   ${EndIf}
   UserInfo::GetAccountType
   Pop $0
