@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds Pelloro's packages into build/packages/:
 #   deb          the Debian package, from an optimised Linux build (CPack)
-#   windows      the Windows setup program, from a MinGW-w64 build (NSIS); extra
-#                configure options for that build in PELLORO_WINDOWS_CMAKE_ARGS
+#   windows      the Windows setup program, from a MinGW-w64 build (NSIS): with
+#                Qt when PELLORO_QT_WINDOWS names a Qt for Windows (the folder
+#                that scripts/qt-windows.sh prints), else the Qt-free program;
+#                extra configure options in PELLORO_WINDOWS_CMAKE_ARGS
 #   screenshots  the screenshots that the package's AppStream metadata links to,
 #                rendered by scripts/render-screens.sh, for publishing under
 #                <home page>/pelloro/screenshots/<version>/
@@ -25,9 +27,14 @@ build_deb() {
 
 build_windows() {
   local dir=build/windows-release
+  local qt=()
+  if [ -n "${PELLORO_QT_WINDOWS:-}" ]; then
+    qt=(-DPELLORO_WITH_QT=ON -DPELLORO_BUILD_BENCH=OFF "-DPELLORO_QT_WINDOWS_PREFIX=$PELLORO_QT_WINDOWS"
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  fi
   # shellcheck disable=SC2086
   cmake -S . -B "$dir" -G Ninja --toolchain cmake/toolchain-mingw64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DPELLORO_BUILD_TESTS=OFF ${PELLORO_WINDOWS_CMAKE_ARGS:-} >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DPELLORO_BUILD_TESTS=OFF "${qt[@]}" ${PELLORO_WINDOWS_CMAKE_ARGS:-} >/dev/null
   cmake --build "$dir" -j2 --target pelloro_setup
   cp "$dir/packages/pelloro-$version-setup.exe" "$out/"
 }

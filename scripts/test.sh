@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: natively (unit, widget and end-to-end tests, and the
-# Debian package), the Qt-free unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Windows build (MinGW-w64) under Wine (with
-# the setup program). Fails when any leg fails.
+# Builds and runs every test: natively (unit, widget and end-to-end tests), the
+# Qt-free unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the Windows build (MinGW-w64) under Wine. Fails when any leg fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
