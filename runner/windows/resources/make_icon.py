@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws Pelloro's icon and writes it as a Windows .ico file.
+"""Draws Pelloro's icon and writes it as a Windows .ico file, or as PNG files in a
+freedesktop icon theme folder.
 
 The icon is the product's badge in the light colour scheme: a square with rounded
 corners (radius 0.28 x size), filled with a linear gradient from the primary colour
@@ -12,8 +13,10 @@ Up to 128 pixels they are stored as bitmaps, the 256-pixel one as PNG, as Window
 expects them. Only the standard library is used.
 
 Usage: make_icon.py OUTPUT.ico
+       make_icon.py --hicolor FOLDER    (writes FOLDER/NxN/apps/pelloro.png for each size)
 """
 
+import os
 import struct
 import sys
 import zlib
@@ -134,9 +137,20 @@ def icon(sizes):
     return directory + entries + b"".join(data for _, data in images)
 
 
+def write_hicolor(folder, sizes):
+    for size in sizes:
+        apps = os.path.join(folder, f"{size}x{size}", "apps")
+        os.makedirs(apps, exist_ok=True)
+        with open(os.path.join(apps, "pelloro.png"), "wb") as output:
+            output.write(png(draw(size)))
+
+
 def main(arguments):
+    if len(arguments) == 3 and arguments[1] == "--hicolor":
+        write_hicolor(arguments[2], SIZES)
+        return 0
     if len(arguments) != 2:
-        sys.stderr.write("usage: make_icon.py OUTPUT.ico\n")
+        sys.stderr.write("usage: make_icon.py OUTPUT.ico | make_icon.py --hicolor FOLDER\n")
         return 2
     with open(arguments[1], "wb") as output:
         output.write(icon(SIZES))

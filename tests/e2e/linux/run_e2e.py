@@ -13,8 +13,9 @@ Cases:
   without_window_plugin   the window-management plug-in is not registered: the
                           runner's own window still appears, shows the app, closes → 0
   install_layout          `cmake --install` puts the program and its three libraries
-                          side by side (data/app.so below when the app is built), and
-                          the installed program finds its libraries
+                          side by side in lib/pelloro (data/app.so below when the app
+                          is built), bin/pelloro leads to the program, and the
+                          installed program finds its libraries
 """
 
 import argparse
@@ -268,17 +269,22 @@ def case_install_layout(options, folder, failures):
                             capture_output=True, text=True, timeout=120)
     if not failures.check(result.returncode == 0, f"cmake --install failed: {result.stderr}"):
         return
+    program_folder = os.path.join(folder, "lib", "pelloro")
     expected = [os.path.basename(path) for path in [options.runner, *options.library]]
     for name in expected:
-        failures.check(os.path.isfile(os.path.join(folder, name)), f"{name} is not installed beside the program")
-    app = os.path.join(folder, "data", "app.so")
+        failures.check(os.path.isfile(os.path.join(program_folder, name)), f"{name} is not installed beside the program")
+    app = os.path.join(program_folder, "data", "app.so")
     failures.check(os.path.isfile(app) == options.expect_app,
                    f"data/app.so {'missing' if options.expect_app else 'installed without an app target'}")
-    program = os.path.join(folder, os.path.basename(options.runner))
+    program = os.path.join(program_folder, os.path.basename(options.runner))
+    link = os.path.join(folder, "bin", "pelloro")
+    failures.check(os.path.islink(link) and os.path.realpath(link) == os.path.realpath(program),
+                   "bin/pelloro does not link to the program")
     linked = subprocess.run(["ldd", program], capture_output=True, text=True).stdout
     failures.check("not found" not in linked, f"the installed program misses libraries:\n{linked}")
     for name in expected[1:]:
-        failures.check(os.path.join(folder, name) in linked, f"{name} is not taken from beside the program:\n{linked}")
+        failures.check(os.path.join(program_folder, name) in linked,
+                       f"{name} is not taken from beside the program:\n{linked}")
 
 
 CASES = {

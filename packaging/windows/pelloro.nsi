@@ -1,0 +1,372 @@
+; Pelloro's setup program for Windows. It installs the Windows installation tree
+; (whatever `cmake --install` put there) for the current user, without
+; administrator rights, or for all users; records the chosen language for the
+; program's first start (Software\Harnox\pelloro, value InstallerLanguage, in
+; HKCU or HKLM); adds a Start-menu shortcut; and registers an uninstaller under
+; Apps & features that removes exactly what was installed and leaves the user's
+; settings (settings.json in %APPDATA%\Harnox\pelloro) alone.
+;
+; Built by packaging/windows/BuildInstaller.cmake, which passes:
+;   VERSION, FILE_VERSION, OUTPUT, ICON, SIZE_KB, INSTALL_LIST, UNINSTALL_LIST
+;
+; Command line, besides NSIS's own /S (silent) and /D=folder:
+;   /LANG=code    the language by its two-letter code (en, ru, id, cs, de, es, fr,
+;                 it, nl, pl, pt, sv, tr, zh, ja, ko); without it the language
+;                 page asks, and a silent run takes the system's language when it
+;                 is one of these, else English
+;   /ALLUSERS     install for all users (needs administrator rights)
+;   /CURRENTUSER  install for the current user (the default; wins over /ALLUSERS)
+; Exit codes: 0 installed, 1 cancelled by the user, 2 failed (for example no
+; rights for an all-users installation, or a file that cannot be written).
+
+Unicode true
+Target amd64-unicode
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+ManifestDPIAware true
+AllowSkipFiles off
+
+!define PRODUCT_NAME "Pelloro"
+!define PRODUCT_ID "pelloro"
+!define COMPANY "Harnox"
+!define LANGUAGE_KEY "Software\Harnox\${PRODUCT_ID}"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_ID}"
+!define UNINSTALLER "uninstall.exe"
+!define SHORTCUT "$SMPROGRAMS\${PRODUCT_NAME}.lnk"
+
+Name "${PRODUCT_NAME}"
+OutFile "${OUTPUT}"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT_NAME}"
+BrandingText "${COMPANY} ${PRODUCT_NAME} ${VERSION}"
+
+VIProductVersion "${FILE_VERSION}"
+VIFileVersion "${FILE_VERSION}"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT_NAME}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${COMPANY}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT_NAME} Setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${COMPANY}"
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "nsDialogs.nsh"
+
+Var AllUsers        ; 1 for an all-users installation
+Var LanguageCode    ; the two-letter code written as InstallerLanguage
+Var ModeCurrentUser ; the install-mode page's radio button
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_LANGDLL_ALLLANGUAGES
+!define MUI_LANGDLL_ALWAYSSHOW
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PRODUCT_ID}.exe"
+
+!insertmacro MUI_PAGE_WELCOME
+Page custom InstallModePage InstallModePageLeave
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The interface languages, in the program's order, where NSIS has them (all
+; sixteen). The install-mode page's texts come with the language files.
+!define MULTIUSER_INSTALLMODEPAGE
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Indonesian"
+!insertmacro MUI_LANGUAGE "Czech"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Portuguese"
+!insertmacro MUI_LANGUAGE "Swedish"
+; The Turkish and Korean language files lack the install-mode page's texts.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcıları seçin"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA) uygulamasını hangi kullanıcılar için kurmak istediğinizi seçin."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) uygulamasını yalnızca kendiniz için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kurmak istediğinizi seçin. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarı kullanan herkes için kur"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Japanese"
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)을(를) 설치할 사용자를 선택하세요."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA)을(를) 나만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자가 사용하도록 설치할지 선택하세요. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터의 모든 사용자용으로 설치"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "나만 사용하도록 설치"
+!insertmacro MUI_LANGUAGE "Korean"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+; $0: a two-letter code -> $1: its language id, or "" when it names none of ours.
+!macro LANGUAGE_ID_OF_CODE
+  ${Switch} $0
+    ${Case} "en"
+      StrCpy $1 ${LANG_ENGLISH}
+      ${Break}
+    ${Case} "ru"
+      StrCpy $1 ${LANG_RUSSIAN}
+      ${Break}
+    ${Case} "id"
+      StrCpy $1 ${LANG_INDONESIAN}
+      ${Break}
+    ${Case} "cs"
+      StrCpy $1 ${LANG_CZECH}
+      ${Break}
+    ${Case} "de"
+      StrCpy $1 ${LANG_GERMAN}
+      ${Break}
+    ${Case} "es"
+      StrCpy $1 ${LANG_SPANISH}
+      ${Break}
+    ${Case} "fr"
+      StrCpy $1 ${LANG_FRENCH}
+      ${Break}
+    ${Case} "it"
+      StrCpy $1 ${LANG_ITALIAN}
+      ${Break}
+    ${Case} "nl"
+      StrCpy $1 ${LANG_DUTCH}
+      ${Break}
+    ${Case} "pl"
+      StrCpy $1 ${LANG_POLISH}
+      ${Break}
+    ${Case} "pt"
+      StrCpy $1 ${LANG_PORTUGUESE}
+      ${Break}
+    ${Case} "sv"
+      StrCpy $1 ${LANG_SWEDISH}
+      ${Break}
+    ${Case} "tr"
+      StrCpy $1 ${LANG_TURKISH}
+      ${Break}
+    ${Case} "zh"
+      StrCpy $1 ${LANG_SIMPCHINESE}
+      ${Break}
+    ${Case} "ja"
+      StrCpy $1 ${LANG_JAPANESE}
+      ${Break}
+    ${Case} "ko"
+      StrCpy $1 ${LANG_KOREAN}
+      ${Break}
+    ${Default}
+      StrCpy $1 ""
+  ${EndSwitch}
+!macroend
+
+; $LANGUAGE -> $LanguageCode. Every language offered has a code; English is the
+; fallback for a language id from elsewhere.
+Function SetLanguageCode
+  ${Select} $LANGUAGE
+    ${Case} ${LANG_RUSSIAN}
+      StrCpy $LanguageCode "ru"
+    ${Case} ${LANG_INDONESIAN}
+      StrCpy $LanguageCode "id"
+    ${Case} ${LANG_CZECH}
+      StrCpy $LanguageCode "cs"
+    ${Case} ${LANG_GERMAN}
+      StrCpy $LanguageCode "de"
+    ${Case} ${LANG_SPANISH}
+      StrCpy $LanguageCode "es"
+    ${Case} ${LANG_FRENCH}
+      StrCpy $LanguageCode "fr"
+    ${Case} ${LANG_ITALIAN}
+      StrCpy $LanguageCode "it"
+    ${Case} ${LANG_DUTCH}
+      StrCpy $LanguageCode "nl"
+    ${Case} ${LANG_POLISH}
+      StrCpy $LanguageCode "pl"
+    ${Case} ${LANG_PORTUGUESE}
+      StrCpy $LanguageCode "pt"
+    ${Case} ${LANG_SWEDISH}
+      StrCpy $LanguageCode "sv"
+    ${Case} ${LANG_TURKISH}
+      StrCpy $LanguageCode "tr"
+    ${Case} ${LANG_SIMPCHINESE}
+      StrCpy $LanguageCode "zh"
+    ${Case} ${LANG_JAPANESE}
+      StrCpy $LanguageCode "ja"
+    ${Case} ${LANG_KOREAN}
+      StrCpy $LanguageCode "ko"
+    ${CaseElse}
+      StrCpy $LANGUAGE ${LANG_ENGLISH}
+      StrCpy $LanguageCode "en"
+  ${EndSelect}
+FunctionEnd
+
+; Leaves with exit code 2, and with no dialog in a silent run.
+!macro FAIL_WITH_EXIT_CODE_2
+  SetErrorLevel 2
+  Quit
+!macroend
+
+; Sets the folders and registry hive of the chosen installation kind.
+Function UseInstallMode
+  ${If} $AllUsers == 1
+    SetShellVarContext all
+    StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT_NAME}"
+  ${Else}
+    SetShellVarContext current
+    StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${PRODUCT_NAME}"
+  ${EndIf}
+FunctionEnd
+
+Function .onInit
+  ${GetParameters} $R0
+
+  ClearErrors
+  ${GetOptions} $R0 "/LANG=" $0
+  ${IfNot} ${Errors}
+    !insertmacro LANGUAGE_ID_OF_CODE
+    ${If} $1 == ""
+      !insertmacro FAIL_WITH_EXIT_CODE_2
+    ${EndIf}
+    StrCpy $LANGUAGE $1
+  ${Else}
+    !insertmacro MUI_LANGDLL_DISPLAY
+  ${EndIf}
+  Call SetLanguageCode
+
+  StrCpy $AllUsers 0
+  ClearErrors
+  ${GetOptions} $R0 "/ALLUSERS" $0
+  ${IfNot} ${Errors}
+    StrCpy $AllUsers 1
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $R0 "/CURRENTUSER" $0
+  ${IfNot} ${Errors}
+    StrCpy $AllUsers 0
+  ${EndIf}
+  UserInfo::GetAccountType
+  Pop $0
+  ${If} $AllUsers == 1
+  ${AndIf} $0 != "Admin"
+    !insertmacro FAIL_WITH_EXIT_CODE_2
+  ${EndIf}
+
+  ; A folder given with /D= wins over the kind's default folder. (Compared
+  ; before the kind changes what $LOCALAPPDATA means.)
+  StrCpy $R1 $INSTDIR
+  StrCpy $R2 "$LOCALAPPDATA\Programs\${PRODUCT_NAME}"
+  Call UseInstallMode
+  ${If} $R1 != $R2
+    StrCpy $INSTDIR $R1
+  ${EndIf}
+FunctionEnd
+
+; The choice between the current user and all users, offered where the setup
+; program runs with administrator rights.
+Function InstallModePage
+  UserInfo::GetAccountType
+  Pop $0
+  ${If} $0 != "Admin"
+    Abort
+  ${EndIf}
+  !insertmacro MUI_HEADER_TEXT "$(MULTIUSER_TEXT_INSTALLMODE_TITLE)" "$(MULTIUSER_TEXT_INSTALLMODE_SUBTITLE)"
+  nsDialogs::Create 1018
+  Pop $0
+  ${NSD_CreateLabel} 0 0 100% 40u "$(MULTIUSER_INNERTEXT_INSTALLMODE_TOP)"
+  Pop $0
+  ${NSD_CreateRadioButton} 10u 50u 90% 12u "$(MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER)"
+  Pop $ModeCurrentUser
+  ${NSD_CreateRadioButton} 10u 66u 90% 12u "$(MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS)"
+  Pop $0
+  ${If} $AllUsers == 1
+    ${NSD_Check} $0
+  ${Else}
+    ${NSD_Check} $ModeCurrentUser
+  ${EndIf}
+  nsDialogs::Show
+FunctionEnd
+
+Function InstallModePageLeave
+  ${NSD_GetState} $ModeCurrentUser $0
+  ${If} $0 == ${BST_CHECKED}
+    StrCpy $AllUsers 0
+  ${Else}
+    StrCpy $AllUsers 1
+  ${EndIf}
+  Call UseInstallMode
+FunctionEnd
+
+Section "Pelloro" SectionProgram
+  SectionIn RO
+  SetOverwrite on
+  ; The files of the installation tree (generated list).
+  !include "${INSTALL_LIST}"
+  SetOutPath "$INSTDIR"
+  ClearErrors
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  ${If} ${Errors}
+    !insertmacro FAIL_WITH_EXIT_CODE_2
+  ${EndIf}
+
+  ; The same path every time, so a second installation replaces the shortcut.
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\${PRODUCT_ID}.exe" "" "$INSTDIR\${PRODUCT_ID}.exe" 0
+
+  ; SHCTX is HKCU for the current user, HKLM for all users.
+  WriteRegStr SHCTX "${LANGUAGE_KEY}" "InstallerLanguage" "$LanguageCode"
+
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${COMPANY}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$\"$INSTDIR\${PRODUCT_ID}.exe$\",0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" "$\"$INSTDIR\${UNINSTALLER}$\""
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" "$\"$INSTDIR\${UNINSTALLER}$\" /S"
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+; The uninstaller finds its kind by where it lies: the folder that the machine's
+; Apps & features entry names is an all-users installation.
+Function un.onInit
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} $0 == $INSTDIR
+    StrCpy $AllUsers 1
+    UserInfo::GetAccountType
+    Pop $1
+    ${If} $1 != "Admin"
+      ${IfNot} ${Silent}
+        ; Ask Windows for administrator rights by starting again elevated.
+        ExecShell "runas" "$EXEPATH" "_?=$INSTDIR"
+      ${EndIf}
+      !insertmacro FAIL_WITH_EXIT_CODE_2
+    ${EndIf}
+    SetShellVarContext all
+  ${Else}
+    StrCpy $AllUsers 0
+    SetShellVarContext current
+  ${EndIf}
+  ; The uninstaller speaks the language chosen at installation.
+  ReadRegStr $0 SHCTX "${LANGUAGE_KEY}" "InstallerLanguage"
+  !insertmacro LANGUAGE_ID_OF_CODE
+  ${If} $1 != ""
+    StrCpy $LANGUAGE $1
+  ${EndIf}
+FunctionEnd
+
+Section "Uninstall"
+  ; The files of the installation tree, then its folders, deepest first
+  ; (generated list); a folder that still holds something else stays.
+  !include "${UNINSTALL_LIST}"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir "$INSTDIR"
+
+  Delete "${SHORTCUT}"
+
+  ; Only what the installer wrote; the user's settings file is not ours to remove.
+  DeleteRegValue SHCTX "${LANGUAGE_KEY}" "InstallerLanguage"
+  DeleteRegKey /ifempty SHCTX "${LANGUAGE_KEY}"
+  DeleteRegKey /ifempty SHCTX "Software\Harnox"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+SectionEnd
