@@ -23,7 +23,7 @@ void EventLogModel::setFlagColor(const QColor& color)
 {
     _flagColor = color;
     if (_rows > 0) {
-        emit dataChanged(index(0, 0), index(_rows - 1, columnCount - 1), {Qt::ForegroundRole});
+        emit dataChanged(index(0, 0), index(_rows - 1, Column::columns - 1), {Qt::ForegroundRole});
     }
 }
 
@@ -42,7 +42,7 @@ int EventLogModel::rowCount(const QModelIndex& parent) const
 
 int EventLogModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : Column::columnCount;
+    return parent.isValid() ? 0 : Column::columns;
 }
 
 QVariant EventLogModel::data(const QModelIndex& index, int role) const
@@ -56,19 +56,19 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case Column::time:
+        case Column::timeColumn:
             return qText(secondsText(texts, logged.timeMicros - _origin.value_or(logged.timeMicros)));
-        case Column::input:
+        case Column::inputColumn:
             return _sourceName(logged.source);
-        case Column::event:
+        case Column::eventColumn:
             return _actionName(logged);
-        case Column::gap:
+        case Column::gapColumn:
             return logged.gapMicros == noGap ? QStringLiteral("—") : qText(millisText(texts, logged.gapMicros));
         default:
             return {};
         }
     case Qt::TextAlignmentRole:
-        return index.column() == Column::time || index.column() == Column::gap
+        return index.column() == Column::timeColumn || index.column() == Column::gapColumn
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
@@ -85,13 +85,13 @@ QVariant EventLogModel::headerData(int section, Qt::Orientation orientation, int
     }
     const DiagnosticsTexts& texts = _strings->diagnostics();
     switch (section) {
-    case Column::time:
+    case Column::timeColumn:
         return qText(texts.timeColumn);
-    case Column::input:
+    case Column::inputColumn:
         return qText(texts.inputColumn);
-    case Column::event:
+    case Column::eventColumn:
         return qText(texts.eventColumn);
-    case Column::gap:
+    case Column::gapColumn:
         return qText(texts.logGapColumn);
     default:
         return {};

@@ -18,7 +18,7 @@ class EventLogModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { time, input, event, gap, columnCount };
+    enum Column { timeColumn, inputColumn, eventColumn, gapColumn, columns };
 
     explicit EventLogModel(const SwitchDiagnostics& diagnostics, QObject* parent = nullptr);
 
