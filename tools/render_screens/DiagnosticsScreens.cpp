@@ -7,6 +7,7 @@
 #include "services/MemorySettingsService.h"
 #include "services/SettingsService.h"
 #include "state/ProviderContainer.h"
+#include "ui/ActiveColorScheme.h"
 #include "ui/ThemeModeController.h"
 #include "ui/diagnostics/DiagnosticsPressArea.h"
 #include "ui/diagnostics/SwitchDiagnosticsWindow.h"
@@ -24,9 +25,11 @@ namespace {
 
 using namespace harnox;
 
-class StillClock final : public WallClock {
+/// A wall clock that the session moves along with the events it sends.
+class SessionClock final : public WallClock {
 public:
-    std::int64_t nowMicros() const override { return 1'700'000'000'000'000; }
+    std::int64_t nowMicros() const override { return micros; }
+    std::int64_t micros = 1'700'000'000'000'000;
 };
 
 /// Event stamps on a clock the app cannot read: they keep their own spacing.
@@ -61,13 +64,18 @@ void wheel(QWidget& area, int angle, std::uint64_t stampMillis)
     QApplication::sendEvent(&area, &event);
 }
 
-void playSession(QWidget& area)
+void playSession(QWidget& area, SessionClock& clock)
 {
     std::uint64_t t = 10'000;
+    const std::int64_t start = clock.micros;
+    const auto at = [&] {
+        clock.micros = start + static_cast<std::int64_t>(t) * 1000;
+        return t;
+    };
     const auto click = [&](Qt::MouseButton button, std::uint64_t hold, std::uint64_t pause) {
-        mouse(area, QEvent::MouseButtonPress, button, t);
+        mouse(area, QEvent::MouseButtonPress, button, at());
         t += hold;
-        mouse(area, QEvent::MouseButtonRelease, button, t);
+        mouse(area, QEvent::MouseButtonRelease, button, at());
         t += pause;
     };
     for (int i = 0; i < 12; ++i) {
@@ -80,7 +88,7 @@ void playSession(QWidget& area)
     click(Qt::RightButton, 95, 350);
     click(Qt::BackButton, 60, 300);
     for (const int angle : {-120, -120, -120, 120, -120, -120}) {
-        wheel(area, angle, t);
+        wheel(area, angle, at());
         t += 30;
     }
 }
@@ -89,23 +97,27 @@ void playSession(QWidget& area)
 
 bool renderDiagnostics(const QString& folder, ThemeMode mode, HarnoxLocale locale)
 {
+    auto clock = std::make_shared<SessionClock>();
     state::ProviderContainer container({
         appSpecProvider.overrideWithValue(AppSpec{"pelloro", "Pelloro", "0.1.0", "Harnox", configuredHomeUrl(),
                                                   {1100, 760}, {680, 480}}),
         settingsServiceProvider.overrideWithValue(std::shared_ptr<SettingsService>(std::make_shared<MemorySettingsService>())),
-        wallClockProvider.overrideWithValue(std::shared_ptr<const WallClock>(std::make_shared<StillClock>())),
+        wallClockProvider.overrideWithValue(std::shared_ptr<const WallClock>(clock)),
         pelloro::inputEventClockProvider.overrideWithValue(
             std::shared_ptr<const pelloro::InputEventClock>(std::make_shared<NoEventClock>())),
         systemBrightnessProvider.overrideWithValue(std::make_shared<FixedBrightness>(Brightness::light)),
     });
     container.notifier(themeModeProvider).set(mode);
     container.notifier(harnoxLocaleProvider).set(locale);
-    (mode == ThemeMode::dark ? HarnoxTheme::dark() : HarnoxTheme::light()).apply(*qApp);
+    // What the app root does for the look in force.
+    const bool dark = mode == ThemeMode::dark;
+    (dark ? HarnoxTheme::dark() : HarnoxTheme::light()).apply(*qApp);
+    container.notifier(activeColorSchemeProvider).show(harnoxColorScheme(dark ? Brightness::dark : Brightness::light));
 
     pelloro::SwitchDiagnosticsWindow window(container);
     window.resize(1000, 720);
     window.show();
-    playSession(*window.pressArea());
+    playSession(*window.pressArea(), *clock);
     window.refresh();
     QApplication::processEvents();
     const QString code = QString::fromLatin1(localeCode(locale).data(), qsizetype(localeCode(locale).size()));

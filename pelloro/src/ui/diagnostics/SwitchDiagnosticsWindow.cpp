@@ -92,7 +92,9 @@ SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContaine
     for (std::size_t column = 0; column < _buttonColumns.size(); ++column) {
         _buttonColumns[column] = makeLabel(QStringLiteral("column%1").arg(column), figures,
                                            column == 0 ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignRight | Qt::AlignBottom);
-        _buttonColumns[column]->setWordWrap(true);
+        // Only the long hold-time heading wraps; a short one keeps its word whole
+        // (a wrap could split a CJK word anywhere).
+        _buttonColumns[column]->setWordWrap(column == 3);
         grid->addWidget(_buttonColumns[column], 1, static_cast<int>(column));
     }
     auto* verdicts = new QVBoxLayout();
@@ -313,7 +315,7 @@ void SwitchDiagnosticsWindow::refresh()
     const bool reversed = wheel.reversals > 0;
     setTextLook(*_wheelValues[4], reversed ? bold : body, harnox::qColor(reversed ? scheme.error : scheme.onSurface));
     _bounceLabel->setText(qText(fillIn(texts.verdictLine, {{"button", texts.bounceWindow},
-                                                           {"verdict", millisText(texts, _diagnostics.bounceWindowMs() * 1000)}})));
+                                                           {"verdict", fillIn(texts.msValue, {{"v", decimalText(_diagnostics.bounceWindowMs())}})}})));
     _logModel->refresh();
 }
 
