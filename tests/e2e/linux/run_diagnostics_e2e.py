@@ -3,7 +3,7 @@
 
 The program runs on its own virtual X display with its own accessibility bus (as
 in run_app_e2e.py). The test opens "Switch diagnostics…" from the frame's
-overflow menu, then, through the X server (xdotool's XTest input), presses the
+overflow menu (the entry after About), then, through the X server (xdotool's XTest input), presses the
 left button, releases it and presses it again 5 ms apart, and does the same with
 the right button 200 ms apart. Through the accessibility tree it reads one bounce
 ("chatter") for the left button and none for the right one, with the verdicts in
@@ -15,6 +15,7 @@ import importlib.util
 import os
 import sys
 import tempfile
+import time
 
 from run_app_e2e import Screen, Session, install
 from run_e2e import Failures, wait_for
@@ -30,17 +31,22 @@ def run(options, folder, failures):
         display = session.display
         program = session.start(install(options, folder), os.path.join(folder, "data"))
         try:
-            if not session.wait_for_window(program, failures):
+            window = session.wait_for_window(program, failures)
+            if not window:
                 return
             screen = Screen.find()
+            display.run("xdotool", "windowactivate", "--sync", window)
             overflow = wait_for(lambda: screen.node("push button", name="About"), 10)
             if not failures.check(overflow, "the overflow menu's button is not in the accessibility tree"):
                 return
+            # The menu pops up as a window of its own, which the accessibility
+            # tree does not list; its entries are reached as a user does with the
+            # keyboard: About, then the entry after it.
             click(display, overflow)
-            item = wait_for(lambda: screen.node("menu item", name="Switch diagnostics…"), 10)
-            if not failures.check(item, "no \"Switch diagnostics…\" in the overflow menu"):
-                return
-            click(display, item)
+            time.sleep(0.5)
+            display.run("xdotool", "key", "--clearmodifiers", "Down", "Down", "Return")
+            failures.check(wait_for(lambda: display.visible_window("Switch diagnostics"), 10),
+                           "no window titled \"Switch diagnostics\" after choosing the entry")
             area = wait_for(lambda: screen.node("filler", name="Press area"), 10)
             if not failures.check(area, "the diagnostics' \"Press area\" is not in the accessibility tree"):
                 return
