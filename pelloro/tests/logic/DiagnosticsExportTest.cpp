@@ -103,7 +103,7 @@ TEST(DiagnosticsExport, AFailedWriteLeavesNoPartialFileAndKeepsAnOlderExport)
 {
     const harnox::testing::TemporaryFolder folder;
     const fs::path target = folder.path() / "log.csv";
-    std::ofstream(target) << "older export\n";
+    std::ofstream(target, std::ios::binary) << "older export\n";
     FullDisk full;
     const auto failure = writeExportFile(target, diagnosticsCsv(sample()), full);
     ASSERT_TRUE(failure);
