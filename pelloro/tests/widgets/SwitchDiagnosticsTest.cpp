@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <chrono>
 #include <memory>
@@ -207,6 +208,35 @@ TEST_F(DiagnosticsScreen, ShowsVerdictsKeepsTheBounceWindowAndExportsWithoutTouc
     EXPECT_FALSE(QFileInfo::exists(refused));
     EXPECT_TRUE(label("exportStatus").startsWith(QStringLiteral("Could not save ")));
     EXPECT_TRUE(label("exportStatus").endsWith(QStringLiteral("Nothing was written.")));
+}
+
+TEST_F(DiagnosticsScreen, WheelTurnsBecomeNotchesAndATurnBackIsAReversal)
+{
+    open(true);
+    SwitchDiagnosticsWindow& diagnostics = openSwitchDiagnostics(*container, *home);
+    QWidget& area = *diagnostics.pressArea();
+    const auto turn = [&](QPoint angle, bool inverted, int afterMs) {
+        QTest::lastMouseTimestamp += afterMs;
+        const QPointF at = QRectF(area.rect()).center();
+        QWheelEvent event(at, area.mapToGlobal(at), {}, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          inverted);
+        event.setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
+        QApplication::sendEvent(&area, &event);
+    };
+    // A fine-grained wheel: three thirds of a notch make one.
+    turn({0, -40}, false, 10);
+    turn({0, -40}, false, 10);
+    turn({0, -40}, false, 10);
+    // Natural scrolling reports the content's direction: this is the wheel
+    // turning up again, 20 ms after the last notch.
+    turn({0, -120}, true, 20);
+    // A tilt to the left, well after.
+    turn({120, 0}, false, 400);
+    const WheelReport wheel = diagnostics.diagnostics().wheel();
+    EXPECT_EQ(wheel.down, 1);
+    EXPECT_EQ(wheel.up, 1);
+    EXPECT_EQ(wheel.left, 1);
+    EXPECT_EQ(wheel.reversals, 1);
 }
 
 } // namespace

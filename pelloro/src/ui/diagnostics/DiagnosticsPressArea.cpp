@@ -106,7 +106,9 @@ void DiagnosticsPressArea::wheelEvent(QWheelEvent* event)
 {
     event->accept();
     const std::int64_t time = _eventTime.micros(*event);
-    const QPoint angle = event->angleDelta();
+    // Natural scrolling reports the content's direction; the wheel turned the
+    // other way.
+    const QPoint angle = event->inverted() ? -event->angleDelta() : event->angleDelta();
     _notches(_carriedVertical, angle.y(), WheelDirection::up, WheelDirection::down, time);
     _notches(_carriedHorizontal, angle.x(), WheelDirection::left, WheelDirection::right, time);
 }
