@@ -32,7 +32,7 @@ constexpr AppStringsTable texts{
             .menuItem = "Diagnostika tlačítek…",
             .windowTitle = "Diagnostika tlačítek",
             .pressArea = "Plocha pro stisky",
-            .pressHint = "Stiskněte tu každé tlačítko několik desítek krát, občas ho podržte a otočte "
+            .pressHint = "Stiskněte tu každé tlačítko aspoň třicetkrát, občas ho podržte a otočte "
                 "kolečkem oběma směry. Opotřebený spínač se prozradí zákmity.",
             .backButton = "Zpět",
             .forwardButton = "Vpřed",

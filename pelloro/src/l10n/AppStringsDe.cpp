@@ -36,7 +36,7 @@ constexpr AppStringsTable texts{
                 "gedrückt und drehen Sie das Mausrad in beide Richtungen. Ein verschlissener "
                 "Schalter verrät sich durch Prellen.",
             .backButton = "Zurück",
-            .forwardButton = "Vor",
+            .forwardButton = "Vorwärts",
             .pressesColumn = "Gedrückt",
             .releasesColumn = "Losgelassen",
             .holdColumn = "Haltezeit (kürzeste / Median / längste)",

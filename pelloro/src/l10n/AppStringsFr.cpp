@@ -43,7 +43,7 @@ constexpr AppStringsTable texts{
             .holdColumn = "Maintien (min. / médiane / max.)",
             .gapColumn = "Pause la plus courte",
             .chatterColumn = "Rebonds",
-            .notPressed = "Pas encore utilisé",
+            .notPressed = "Aucun appui pour l’instant",
             .noChatter = {"Aucun rebond sur {n} appui", "Aucun rebond sur {n} appuis", "Aucun rebond sur {n} appuis"},
             .failing = {"{n} rebond, le plus court de {ms} ms : ce bouton est en train de lâcher", "{n} rebonds, le plus court de {ms} ms : ce bouton est en train de lâcher", "{n} rebonds, le plus court de {ms} ms : ce bouton est en train de lâcher"},
             .verdictLine = "{button} : {verdict}",
