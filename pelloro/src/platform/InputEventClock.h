@@ -18,7 +18,8 @@ public:
 };
 
 /// The operating system's: the monotonic clock on Linux (the X server and
-/// libinput stamp events with it), the tick count on Windows (message times).
+/// libinput stamp events with it); none on Windows, where Qt stamps events with a
+/// timer of its own.
 std::shared_ptr<const InputEventClock> systemInputEventClock();
 
 /// Whether the system's input stack may already filter out very short button

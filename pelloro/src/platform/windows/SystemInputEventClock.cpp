@@ -1,24 +1,22 @@
 #include "platform/InputEventClock.h"
 
-#include <windows.h>
-
 namespace pelloro {
 namespace {
 
-// Window messages carry the tick count of the moment they were posted.
-class TickCountClock final : public InputEventClock {
+// Qt's Windows platform plug-in stamps mouse events with its own elapsed timer at
+// the moment it translates the window message, not with the message's time; the
+// app cannot read that timer, so stamps are mapped by a fixed offset learnt from
+// the first event (see EventTimeMapper).
+class NoReadableClock final : public InputEventClock {
 public:
-    std::optional<std::int64_t> nowMicros() const override
-    {
-        return static_cast<std::int64_t>(::GetTickCount64()) * 1'000;
-    }
+    std::optional<std::int64_t> nowMicros() const override { return std::nullopt; }
 };
 
 } // namespace
 
 std::shared_ptr<const InputEventClock> systemInputEventClock()
 {
-    return std::make_shared<TickCountClock>();
+    return std::make_shared<NoReadableClock>();
 }
 
 bool inputStackFiltersBounces()
