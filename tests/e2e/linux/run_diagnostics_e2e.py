@@ -41,10 +41,11 @@ def run(options, folder, failures):
                 return
             # The menu pops up as a window of its own, which the accessibility
             # tree does not list; its entries are reached as a user does with the
-            # keyboard: About, then the entry after it.
+            # keyboard: Up goes to the last entry, the one after About, whether
+            # or not an entry is highlighted when the menu opens.
             click(display, overflow)
             time.sleep(0.5)
-            display.run("xdotool", "key", "--clearmodifiers", "Down", "Down", "Return")
+            display.run("xdotool", "key", "--clearmodifiers", "Up", "Return")
             failures.check(wait_for(lambda: display.visible_window("Switch diagnostics"), 10),
                            "no window titled \"Switch diagnostics\" after choosing the entry")
             area = wait_for(lambda: screen.node("filler", name="Press area"), 10)
