@@ -7,7 +7,8 @@ overflow menu (the entry after About), then, through the X server (xdotool's XTe
 left button, releases it and presses it again 5 ms apart, and does the same with
 the right button 200 ms apart. Through the accessibility tree it reads one bounce
 ("chatter") for the left button and none for the right one, with the verdicts in
-plain words.
+plain words. Closing the main window then ends the program with exit code 0,
+although the diagnostics window is still open.
 """
 
 import argparse
@@ -78,6 +79,8 @@ def run(options, folder, failures):
                            f"the left button's verdict: {left!r}")
             failures.check(verdict("Right") == "Right: No chatter in 2 presses",
                            f"the right button's verdict: {verdict('Right')!r}")
+            # Closing the main window ends the program, the diagnostics window with it.
+            session.close(program, window, failures)
         finally:
             program.stop()
 

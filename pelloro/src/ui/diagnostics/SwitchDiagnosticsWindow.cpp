@@ -216,10 +216,22 @@ SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContaine
             refresh();
         }
     });
-    _refreshTimer.start();
 }
 
 SwitchDiagnosticsWindow::~SwitchDiagnosticsWindow() = default;
+
+void SwitchDiagnosticsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+    _refreshTimer.start();
+}
+
+void SwitchDiagnosticsWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    _refreshTimer.stop();
+}
 
 void SwitchDiagnosticsWindow::_applyTexts()
 {

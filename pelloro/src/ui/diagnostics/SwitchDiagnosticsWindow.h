@@ -32,7 +32,7 @@ class EventLogModel;
 ///
 /// Input is recorded as it comes; the figures and the log are brought up to
 /// date at most every `refreshMs`, so a flood of events costs one refresh per
-/// period, not one per event.
+/// period, not one per event; a closed (hidden) window does not refresh.
 class SwitchDiagnosticsWindow : public QWidget {
     Q_OBJECT
 
@@ -50,6 +50,10 @@ public:
     bool exportTo(const QString& path);
     /// Brings the figures and the log up to date now.
     void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void _applyTexts();
