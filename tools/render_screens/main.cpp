@@ -1,7 +1,8 @@
-// Renders the whole home screen, frame included, in the light and the dark look,
+// Renders the whole home screen and the switch diagnostics' window, frame included, in the light and the dark look,
 // in several languages and at the default and the smallest window size, to PNG
 // files for a look by eye; at the default size also the About dialog with its
 // licences shown. Runs offscreen; usage: render_screens OUTPUT_FOLDER
+#include "DiagnosticsScreens.h"
 #include "app/AppSpec.h"
 #include "app/HarnoxLocaleController.h"
 #include "app/widgets/HarnoxAboutDialog.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
             for (const QSize size : {QSize(1100, 760), QSize(680, 480)}) {
                 allWritten = render(folder, mode, locale, size) && allWritten;
             }
+            allWritten = renderDiagnostics(folder, mode, locale) && allWritten;
         }
     }
     return allWritten ? 0 : 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HarnoxLocale.h"
+#include "l10n/DiagnosticsTexts.h"
 #include "state/ProviderContainer.h"
 
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     virtual std::string cpsMax(std::int64_t x) const = 0;
     /// The gap between the last two presses, in milliseconds.
     virtual std::string doubleInterval(std::int64_t ms) const = 0;
+
+    /// The texts of the switch diagnostics.
+    virtual const DiagnosticsTexts& diagnostics() const = 0;
 };
 
 /// The catalogue of `locale`; an unknown value gives the English one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/DiagnosticsTexts.h"
+
 #include <string_view>
 
 namespace pelloro {
@@ -27,6 +29,8 @@ struct AppStringsTable {
     std::string_view totalLineBefore;
     std::string_view cpsNowBefore;
     std::string_view cpsMaxBefore;
+    /// The switch diagnostics' texts.
+    DiagnosticsTexts diagnostics;
 };
 
 } // namespace pelloro

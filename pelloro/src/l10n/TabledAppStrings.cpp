@@ -101,4 +101,9 @@ std::string TabledAppStrings::doubleInterval(std::int64_t ms) const
     return withNumber(table().doubleIntervalBefore, ms, table().doubleIntervalAfter);
 }
 
+const DiagnosticsTexts& TabledAppStrings::diagnostics() const
+{
+    return table().diagnostics;
+}
+
 } // namespace pelloro

@@ -29,6 +29,8 @@ public:
     std::string cpsMax(std::int64_t x) const final;
     std::string doubleInterval(std::int64_t ms) const final;
 
+    const DiagnosticsTexts& diagnostics() const final;
+
 protected:
     /// The language's texts; a constant that lives for the whole run.
     virtual const AppStringsTable& table() const = 0;

@@ -20,7 +20,11 @@ ZelState ZelController::build()
 
 void ZelController::record(ClickButton button)
 {
-    const std::int64_t timeMs = harnox::nowMillis(*ref().read(harnox::wallClockProvider));
+    recordAt(button, harnox::nowMillis(*ref().read(harnox::wallClockProvider)));
+}
+
+void ZelController::recordAt(ClickButton button, std::int64_t timeMs)
+{
     const ZelState& current = state();
     setState(current.copyWith(current.stats.record(ClickEvent{button, timeMs}, current.thresholdMs)));
 }

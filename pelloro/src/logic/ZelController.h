@@ -16,6 +16,9 @@ public:
 
     /// Records one press of `button`, stamped with the wall clock now.
     void record(ClickButton button);
+    /// Records one press of `button` that happened at `timeMs` (wall-clock
+    /// milliseconds), such as the time the input event carries.
+    void recordAt(ClickButton button, std::int64_t timeMs);
     /// Empties the statistics; the threshold stays.
     void reset();
     /// Clamps to 250..900, publishes at once, then writes the setting; the

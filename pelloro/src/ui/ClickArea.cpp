@@ -62,7 +62,8 @@ std::optional<ClickButton> countedButton(Qt::MouseButtons buttons)
 } // namespace
 
 ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), _container(container), _clock(container.read(harnox::wallClockProvider))
+    : QWidget(parent), _container(container), _clock(container.read(harnox::wallClockProvider)),
+      _eventTime(container)
 {
     setObjectName(QStringLiteral("clickArea"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -170,16 +171,16 @@ void ClickArea::_handlePress(const QMouseEvent& event)
     if (!panelRect().contains(event.position())) {
         return;
     }
-    _onPointerDown(now);
+    _onPointerDown(now, harnox::millisFromMicros(_eventTime.micros(event)));
 }
 
-void ClickArea::_onPointerDown(Qt::MouseButtons buttons)
+void ClickArea::_onPointerDown(Qt::MouseButtons buttons, std::int64_t timeMs)
 {
     const std::optional<ClickButton> button = countedButton(buttons);
     if (!button) {
         return;
     }
-    _container.notifier(zelProvider).record(*button);
+    _container.notifier(zelProvider).recordAt(*button, timeMs);
     _setPressed(true);
     // Earlier steps stay scheduled; the context object drops the step if the pad is
     // gone by then.

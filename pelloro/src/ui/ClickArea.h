@@ -2,6 +2,7 @@
 
 #include "logic/ZelState.h"
 #include "platform/WallClock.h"
+#include "ui/InputEventTime.h"
 #include "state/ProviderContainer.h"
 #include "ui/ColorScheme.h"
 
@@ -73,7 +74,7 @@ protected:
 
 private:
     void _handlePress(const QMouseEvent& event);
-    void _onPointerDown(Qt::MouseButtons buttons);
+    void _onPointerDown(Qt::MouseButtons buttons, std::int64_t timeMs);
     void _setPressed(bool pressed);
     void _refresh();
     /// Lays out the caption and the hint for `width` (kept until the texts, the
@@ -82,6 +83,8 @@ private:
 
     harnox::state::ProviderContainer& _container;
     std::shared_ptr<const harnox::WallClock> _clock;
+    /// Presses are timed by their input events, not by when they are handled.
+    InputEventTime _eventTime;
     ZelState _state;
     const AppStrings* _strings = nullptr;
     harnox::ColorScheme _scheme;

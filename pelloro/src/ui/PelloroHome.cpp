@@ -5,6 +5,7 @@
 #include "ui/ClickArea.h"
 #include "ui/ControlPanel.h"
 #include "ui/ResultAnnouncer.h"
+#include "ui/diagnostics/SwitchDiagnosticsEntry.h"
 #include "ui/widgets/QtColors.h"
 
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ PelloroHome::PelloroHome(harnox::state::ProviderContainer& container, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_shell);
+    offerSwitchDiagnostics(container, *this);
 }
 
 PelloroHome::~PelloroHome() = default;

@@ -3,6 +3,7 @@
 #include "app/AppSpec.h"
 #include "app/HarnoxLocaleController.h"
 #include "di/ZelProvider.h"
+#include "platform/InputEventClock.h"
 #include "platform/WallClock.h"
 #include "services/MemorySettingsService.h"
 #include "services/SettingsService.h"
@@ -27,6 +28,13 @@
 #include <memory>
 
 namespace pelloro::testing {
+
+/// The clock of input events as QTest stamps them: every event it sends is
+/// handled the moment it happens, so presses take the fake wall clock's time.
+class QTestEventClock final : public InputEventClock {
+public:
+    std::optional<std::int64_t> nowMicros() const override { return std::int64_t{QTest::lastMouseTimestamp} * 1000; }
+};
 
 /// The test screen in a state container of its own: an in-memory settings store, a
 /// wall clock that moves only when told, English as the first language and the
@@ -95,6 +103,7 @@ protected:
             "pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
         harnox::settingsServiceProvider.overrideWithValue(settings),
         harnox::wallClockProvider.overrideWithValue(clock),
+        inputEventClockProvider.overrideWithValue(std::shared_ptr<const InputEventClock>(std::make_shared<QTestEventClock>())),
         harnox::harnoxLocaleProvider.overrideWith([]() -> std::unique_ptr<harnox::HarnoxLocaleController> {
             return std::make_unique<harnox::testing::FixedLocaleController<harnox::HarnoxLocale::en>>();
         }),

@@ -38,3 +38,7 @@ foreach(_case window presses threshold_keyboard locale_environment locale_system
   add_test(NAME e2e_app_${_case} COMMAND "${_python}" "${_app_e2e}" ${_app_e2e_files} --case ${_case})
   set_tests_properties(e2e_app_${_case} PROPERTIES TIMEOUT 90 LABELS e2e)
 endforeach()
+
+add_test(NAME e2e_app_switch_diagnostics
+  COMMAND "${_python}" "${CMAKE_CURRENT_LIST_DIR}/run_diagnostics_e2e.py" ${_app_e2e_files})
+set_tests_properties(e2e_app_switch_diagnostics PROPERTIES TIMEOUT 90 LABELS e2e)

@@ -283,6 +283,7 @@ struct HarnoxShell::Parts {
     QMenu* languageMenu = nullptr;
     QMenu* overflowMenu = nullptr;
     FooterBar* footer = nullptr;
+    std::vector<HarnoxMenuEntry> overflowEntries;
     std::vector<state::Subscription> subscriptions;
 };
 
@@ -361,6 +362,18 @@ HarnoxShell::HarnoxShell(state::ProviderContainer& container, QWidget* child, QW
             auto* dialog = new HarnoxAboutDialog(_parts->container, window());
             dialog->open();
         });
+        for (const HarnoxMenuEntry& entry : _parts->overflowEntries) {
+            QAction* action = menu->addAction(entry.label());
+            action->setObjectName(entry.name);
+            action->setData(entry.name);
+            if (!entry.shortcut.isEmpty()) {
+                // Shown in the menu; active only while the menu is open, so it
+                // never competes with the product's own binding.
+                action->setShortcut(entry.shortcut);
+                action->setShortcutContext(Qt::WidgetShortcut);
+            }
+            connect(action, &QAction::triggered, this, entry.onChosen);
+        }
     });
     new MenuOpening(*parts.overflowMenu, *parts.overflowButton);
     header->addWidget(parts.overflowButton);
@@ -413,6 +426,11 @@ void HarnoxShell::_orderTabStops()
         previous = next;
     }
     setTabOrder(previous, parts.footer);
+}
+
+void HarnoxShell::addOverflowEntry(HarnoxMenuEntry entry)
+{
+    _parts->overflowEntries.push_back(std::move(entry));
 }
 
 void HarnoxShell::_refresh()

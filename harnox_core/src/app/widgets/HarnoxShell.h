@@ -2,11 +2,25 @@
 
 #include "state/ProviderContainer.h"
 
+#include <QKeySequence>
+#include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace harnox {
+
+/// An entry a product adds to the overflow menu, listed after About.
+struct HarnoxMenuEntry {
+    /// The action's object name and value.
+    QString name;
+    /// The label in the current language; asked at every opening of the menu.
+    std::function<QString()> label;
+    /// Shown beside the label; the product binds the key itself.
+    QKeySequence shortcut;
+    std::function<void()> onChosen;
+};
 
 /// The frame around the product's screen: the header bar (badge, name, version,
 /// theme button, language menu, overflow menu with About), the content area
@@ -21,6 +35,9 @@ public:
     ~HarnoxShell() override;
 
     QWidget* child() const { return _child; }
+
+    /// Adds `entry` to the overflow menu, after About and the entries added before.
+    void addOverflowEntry(HarnoxMenuEntry entry);
 
 private:
     void _refresh();

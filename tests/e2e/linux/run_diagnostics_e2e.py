@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""End-to-end test of the switch diagnostics in the real program on Linux.
+
+The program runs on its own virtual X display with its own accessibility bus (as
+in run_app_e2e.py). The test opens "Switch diagnostics…" from the frame's
+overflow menu (the entry after About), then, through the X server (xdotool's XTest input), presses the
+left button, releases it and presses it again 5 ms apart, and does the same with
+the right button 200 ms apart. Through the accessibility tree it reads one bounce
+("chatter") for the left button and none for the right one, with the verdicts in
+plain words. Closing the main window then ends the program with exit code 0,
+although the diagnostics window is still open.
+"""
+
+import argparse
+import importlib.util
+import os
+import sys
+import tempfile
+import time
+
+from run_app_e2e import Screen, Session, install
+from run_e2e import Failures, wait_for
+
+
+def click(display, node):
+    x, y = Screen.centre(node)
+    display.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+def run(options, folder, failures):
+    with Session(folder) as session:
+        display = session.display
+        program = session.start(install(options, folder), os.path.join(folder, "data"))
+        try:
+            window = session.wait_for_window(program, failures)
+            if not window:
+                return
+            screen = Screen.find()
+            display.run("xdotool", "windowactivate", "--sync", window)
+            overflow = wait_for(lambda: screen.node("push button", name="About"), 10)
+            if not failures.check(overflow, "the overflow menu's button is not in the accessibility tree"):
+                return
+            # The menu pops up as a window of its own, which the accessibility
+            # tree does not list; its entries are reached as a user does with the
+            # keyboard: Up goes to the last entry, the one after About, whether
+            # or not an entry is highlighted when the menu opens.
+            click(display, overflow)
+            time.sleep(0.5)
+            display.run("xdotool", "key", "--clearmodifiers", "Up", "Return")
+            failures.check(wait_for(lambda: display.visible_window("Switch diagnostics"), 10),
+                           "no window titled \"Switch diagnostics\" after choosing the entry")
+            area = wait_for(lambda: screen.node("filler", name="Press area"), 10)
+            if not failures.check(area, "the diagnostics' \"Press area\" is not in the accessibility tree"):
+                return
+            x, y = Screen.centre(area)
+            display.run("xdotool", "mousemove", "--sync", str(x), str(y))
+            # Left: press, release 5 ms later, press again 5 ms after that: a bounce.
+            display.run("xdotool", "mousedown", "1", "sleep", "0.005", "mouseup", "1", "sleep", "0.005",
+                        "mousedown", "1", "sleep", "0.08", "mouseup", "1")
+            # Right: the same with 200 ms between: a deliberate second press.
+            display.run("xdotool", "mousedown", "3", "sleep", "0.2", "mouseup", "3", "sleep", "0.2",
+                        "mousedown", "3", "sleep", "0.08", "mouseup", "3")
+
+            def chatter(button):
+                node = screen.node("label", name=f"{button}: Chatter")
+                return node and node.description
+
+            def verdict(button):
+                return next((node.name for node in screen.nodes()
+                             if node.role == "label" and node.name.startswith(f"{button}: ")
+                             and not node.name.endswith("Chatter")), None)
+
+            settled = wait_for(lambda: chatter("Left") == "1" and chatter("Right") == "0"
+                               and (verdict("Right") or "").endswith("2 presses"), 10)
+            failures.check(settled, f"chatter read: left {chatter('Left')!r}, right {chatter('Right')!r}; "
+                                    f"verdicts: {verdict('Left')!r}, {verdict('Right')!r}")
+            left = verdict("Left") or ""
+            failures.check(left.startswith("Left: 1 bounce, shortest ") and left.endswith(" ms: this switch is failing"),
+                           f"the left button's verdict: {left!r}")
+            failures.check(verdict("Right") == "Right: No chatter in 2 presses",
+                           f"the right button's verdict: {verdict('Right')!r}")
+            # Closing the main window ends the program, the diagnostics window with it.
+            session.close(program, window, failures)
+        finally:
+            program.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="the built pelloro program")
+    parser.add_argument("--library", action="append", default=[], help="a library installed beside it")
+    parser.add_argument("--app", required=True, help="the app library, installed as data/app.so")
+    options = parser.parse_args()
+    if importlib.util.find_spec("pyatspi") is None:
+        print(f"this interpreter ({sys.executable}) has no pyatspi (Debian: python3-pyatspi)", flush=True)
+        return 1
+    failures = Failures()
+    with tempfile.TemporaryDirectory(prefix="pelloro-diagnostics-e2e-") as folder:
+        try:
+            run(options, folder, failures)
+        except Exception as error:  # a broken environment fails the test, visibly
+            failures.check(False, f"{type(error).__name__}: {error}")
+    print(f"switch diagnostics: {'passed' if not failures.messages else 'FAILED'}", flush=True)
+    return 0 if not failures.messages else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
