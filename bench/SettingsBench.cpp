@@ -1,30 +1,30 @@
 // Turning the settings into the file's text and back.
-#include "services/JsonSettingsService.h"
+#include "services/SettingsDocument.h"
 
 #include <benchmark/benchmark.h>
 
 namespace harnox {
 namespace {
 
-nlohmann::ordered_json typicalSettings()
+SettingsDocument typicalSettings()
 {
-    return nlohmann::ordered_json::parse(R"({"locale": "de", "themeMode": "dark", "zel.threshold": 450})");
+    return *SettingsDocument::read(R"({"locale": "de", "themeMode": "dark", "zel.threshold": 450})");
 }
 
 void serializeSettings(benchmark::State& state)
 {
     const auto values = typicalSettings();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(JsonSettingsService::serialize(values));
+        benchmark::DoNotOptimize(values.text());
     }
 }
 BENCHMARK(serializeSettings);
 
 void parseSettings(benchmark::State& state)
 {
-    const std::string text = JsonSettingsService::serialize(typicalSettings());
+    const std::string text = typicalSettings().text();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(JsonSettingsService::parse(text));
+        benchmark::DoNotOptimize(SettingsDocument::read(text));
     }
 }
 BENCHMARK(parseSettings);

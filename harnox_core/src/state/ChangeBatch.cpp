@@ -1,0 +1,69 @@
+#include "state/ChangeBatch.h"
+
+#include "state/ProviderContainer.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace harnox::state {
+namespace {
+
+// Holds one level of nesting for as long as it lives.
+class Nesting {
+public:
+    explicit Nesting(int& depth) : _depth(depth) { ++_depth; }
+    ~Nesting() { --_depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& _depth;
+};
+
+} // namespace
+
+void ChangeBatch::change(const std::function<void()>& spread)
+{
+    {
+        Nesting nesting(_depth);
+        ++_round;
+        spread();
+    }
+    if (_depth == 0) {
+        _deliver();
+    }
+}
+
+void ChangeBatch::queue(ElementBase& element)
+{
+    if (std::find(_pending.begin(), _pending.end(), &element) == _pending.end()) {
+        _pending.push_back(&element);
+    }
+}
+
+void ChangeBatch::_deliver()
+{
+    std::exception_ptr firstError;
+    {
+        // Changes made by listeners are gathered into the next round of this loop.
+        Nesting nesting(_depth);
+        while (!_pending.empty()) {
+            const auto round = std::exchange(_pending, {});
+            for (ElementBase* element : round) {
+                try {
+                    element->notifyListeners();
+                } catch (...) {
+                    if (!firstError) {
+                        firstError = std::current_exception();
+                    }
+                }
+            }
+        }
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
+    }
+}
+
+} // namespace harnox::state
