@@ -1,9 +1,9 @@
 #include "state/ChangeBatch.h"
 
+#include "state/FirstError.h"
 #include "state/ProviderContainer.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace harnox::state {
@@ -44,26 +44,18 @@ void ChangeBatch::queue(ElementBase& element)
 
 void ChangeBatch::_deliver()
 {
-    std::exception_ptr firstError;
+    FirstError firstError;
     {
         // Changes made by listeners are gathered into the next round of this loop.
         Nesting nesting(_depth);
         while (!_pending.empty()) {
             const auto round = std::exchange(_pending, {});
             for (ElementBase* element : round) {
-                try {
-                    element->notifyListeners();
-                } catch (...) {
-                    if (!firstError) {
-                        firstError = std::current_exception();
-                    }
-                }
+                firstError.run([element] { element->notifyListeners(); });
             }
         }
     }
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    firstError.rethrow();
 }
 
 } // namespace harnox::state

@@ -1,6 +1,6 @@
 #include "state/ListenerSet.h"
 
-#include <exception>
+#include "state/FirstError.h"
 
 namespace harnox::state {
 
@@ -18,23 +18,15 @@ void ListenerSet::notify() const
 {
     // A copy, so that listeners may add or close listeners while being told.
     const auto slots = _slots;
-    std::exception_ptr firstError;
+    FirstError firstError;
     for (const auto& slot : slots) {
-        if (!*slot) {
-            continue;
-        }
-        const auto callback = *slot;
-        try {
-            callback();
-        } catch (...) {
-            if (!firstError) {
-                firstError = std::current_exception();
-            }
+        if (*slot) {
+            // A copy: a listener may close its own subscription while it runs.
+            const auto callback = *slot;
+            firstError.run(callback);
         }
     }
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    firstError.rethrow();
 }
 
 } // namespace harnox::state

@@ -20,17 +20,27 @@ private:
     std::map<std::string, std::string> _values;
 };
 
+struct Case {
+    const char* name;
+    std::map<std::string, std::string> environment;
+    const SettingsFolderRules& rules;
+    std::string expected;
+};
+
+template <std::size_t N>
+void expectFolders(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(settingsDirectory(FixedEnvironment(c.environment), "Harnox", "pelloro", c.rules), c.expected);
+    }
+}
+
 TEST(SettingsDirectory, FollowsTheEnvironmentInOrder)
 {
     const SettingsFolderRules windows{'\\', false, "C:\\Temp\\", nullptr};
     const SettingsFolderRules linux{'/', true, "/tmp", [](std::string_view company) { return "/tmp/" + std::string(company) + "-7"; }};
     const SettingsFolderRules linuxRefused{'/', true, "/tmp", [](std::string_view) { return std::string(); }};
-    struct Case {
-        const char* name;
-        std::map<std::string, std::string> environment;
-        const SettingsFolderRules& rules;
-        std::string expected;
-    };
     const Case cases[] = {
         {"data dir wins, no maker level", {{"HARNOX_DATA_DIR", "D:\\data"}, {"APPDATA", "C:\\AppData"}}, windows, "D:\\data\\pelloro"},
         {"data dir ending in a separator", {{"HARNOX_DATA_DIR", "D:\\data\\"}}, windows, "D:\\data\\pelloro"},
@@ -44,22 +54,13 @@ TEST(SettingsDirectory, FollowsTheEnvironmentInOrder)
         {"no home at all: private temporary folder", {}, linux, "/tmp/Harnox-7/pelloro"},
         {"private temporary folder refused", {}, linuxRefused, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(settingsDirectory(FixedEnvironment(c.environment), "Harnox", "pelloro", c.rules), c.expected);
-    }
+    expectFolders(cases);
 }
 
 TEST(SettingsDirectory, EmptyOrRelativeRootsCountAsUnset)
 {
     const SettingsFolderRules windows{'\\', false, "C:\\Temp", nullptr};
     const SettingsFolderRules linux{'/', true, "/tmp", [](std::string_view) { return std::string("/tmp/private"); }};
-    struct Case {
-        const char* name;
-        std::map<std::string, std::string> environment;
-        const SettingsFolderRules& rules;
-        std::string expected;
-    };
     const Case cases[] = {
         {"empty APPDATA", {{"APPDATA", ""}}, windows, "C:\\Temp\\Harnox\\pelloro"},
         {"relative APPDATA", {{"APPDATA", "Roaming"}}, windows, "C:\\Temp\\Harnox\\pelloro"},
@@ -70,10 +71,7 @@ TEST(SettingsDirectory, EmptyOrRelativeRootsCountAsUnset)
         {"relative XDG folder", {{"XDG_CONFIG_HOME", "rel/cfg"}, {"HOME", "/home/u"}}, linux, "/home/u/.config/Harnox/pelloro"},
         {"relative home", {{"XDG_CONFIG_HOME", "rel/cfg"}, {"HOME", "u"}}, linux, "/tmp/private/pelloro"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(settingsDirectory(FixedEnvironment(c.environment), "Harnox", "pelloro", c.rules), c.expected);
-    }
+    expectFolders(cases);
 }
 
 } // namespace
