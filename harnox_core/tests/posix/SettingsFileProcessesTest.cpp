@@ -127,33 +127,43 @@ TEST_F(SettingsFileProcessesTest, AWriterKilledAtAnyMomentLeavesACompleteFile)
     constexpr int rounds = 120;
     constexpr std::int64_t perRound = 1'000'000;
     std::mt19937 random(20261216);
-    int roundsWithFile = 0;
     for (int round = 0; round < rounds; ++round) {
-        const pid_t child = startChild([this, round] {
+        // The child says when its first write is done; it is killed a random
+        // moment later, in the middle of its following writes.
+        int started[2] = {-1, -1};
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = startChild([this, round, &started] {
+            ::close(started[0]);
             JsonSettingsService store(dir());
-            store.setString("locale", "de");
+            store.setString("locale", "de").get();
+            const char ready = 1;
+            if (::write(started[1], &ready, 1) != 1) {
+                return 1;
+            }
             for (std::int64_t value = 1;; ++value) {
                 store.setInt("zel.threshold", round * perRound + value).get();
             }
             return 0;
         });
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
+        ::close(started[1]);
+        char ready = 0;
+        const bool wrote = ::read(started[0], &ready, 1) == 1;
+        ::close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        if (!fs::exists(settingsPath())) {
-            continue;
-        }
-        ++roundsWithFile;
+        ASSERT_TRUE(wrote) << "round " << round << ": the writer failed before its first write was done";
+
         const std::string text = readFile(settingsPath());
         const auto document = SettingsDocument::read(text);
         ASSERT_TRUE(document) << "round " << round << ": " << text;
+        ASSERT_NE(document->find("locale"), nullptr) << text;
         if (const auto* threshold = document->find("zel.threshold")) {
             ASSERT_TRUE(threshold->is_number_integer()) << text;
             const auto value = threshold->get<std::int64_t>();
             EXPECT_TRUE(value % perRound >= 1 && value / perRound <= round) << value;
         }
     }
-    EXPECT_GT(roundsWithFile, rounds / 2);
 
     JsonSettingsService store(dir());
     store.setString("themeMode", "dark").get();

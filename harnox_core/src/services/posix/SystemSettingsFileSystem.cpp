@@ -61,13 +61,20 @@ class PosixSettingsFileSystem final : public SettingsFileSystem {
 public:
     SettingsFileContent readRegularFile(const fs::path& path, std::size_t limit) override
     {
-        // Non-blocking, so that a pipe or a device in the file's place cannot hold
-        // up the start; only a regular file is read.
+        // Only a regular file is opened (a device is not even opened), and that
+        // without blocking, so that a pipe or a device put in the file's place in
+        // the meantime cannot hold up the start either.
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            return {errno == ENOENT ? SettingsFileContent::Kind::missing : SettingsFileContent::Kind::unusable, {}};
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return {SettingsFileContent::Kind::unusable, {}};
+        }
         FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (file.get() < 0) {
             return {errno == ENOENT ? SettingsFileContent::Kind::missing : SettingsFileContent::Kind::unusable, {}};
         }
-        struct stat status {};
         if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             return {SettingsFileContent::Kind::unusable, {}};
         }
