@@ -260,7 +260,10 @@ std::optional<SettingsDocument> SettingsDocument::read(std::string_view text)
     if (first) {
         ++at; // the closing brace of an empty object
     }
-    if (skipSpace(text, at) != text.size()) {
+    // Whatever follows a NUL byte is ignored, as the JSON reader does: a file
+    // padded with zeros after a crash still loads.
+    at = skipSpace(text, at);
+    if (at != text.size() && text[at] != '\0') {
         return std::nullopt;
     }
     return document;

@@ -98,6 +98,10 @@ struct SettingsWriter::Shared {
             batch.clear();
 
             lock.lock();
+            if (error && check && !brokenFileCheck) {
+                // The file may not have been set aside yet: the next write tries again.
+                brokenFileCheck = std::move(check);
+            }
             busy = false;
             changed.notify_all();
         }

@@ -130,6 +130,7 @@ TEST_F(JsonSettingsServiceTest, EveryMemberThatCanBeKeptSurvivesAndBrokenFilesAr
         {"nested up to the limit", nested("\"locale\": \"de\", ", SettingsDocument::maxNesting), "de", "", false},
         {"odd value under a known key", R"({"locale": "\ud800", "themeMode": "dark"})", std::nullopt, "", false},
         {"byte-order mark", "\xEF\xBB\xBF{\"locale\": \"ja\"}", "ja", "", false},
+        {"zeros after the object (a crash's padding)", std::string("{\"locale\": \"de\"}\0\0\0", 19), "de", "", false},
         {"zero bytes", "", std::nullopt, "", false},
         {"only an array", "[1, 2]", std::nullopt, "", true},
         {"only a number", "42", std::nullopt, "", true},
