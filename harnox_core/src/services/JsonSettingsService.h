@@ -1,12 +1,11 @@
 #pragma once
 
-#include "services/SerialWorker.h"
+#include "services/SettingsDocument.h"
 #include "services/SettingsFileSystem.h"
 #include "services/SettingsService.h"
+#include "services/SettingsWriter.h"
 
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,24 +15,26 @@ namespace harnox {
 ///
 /// The whole file is loaded once, at construction; reads are answered from
 /// memory. Every setter changes memory at once and queues a rewrite of the whole
-/// file: the text goes to `settings.json.tmp`, is flushed to the device, then
-/// renamed over `settings.json` (copy-then-delete when the rename is refused), so
-/// the file always holds one complete version. Writes run strictly in call order
-/// on one background thread; a failed write is logged and does not hold up the
-/// next. Members the program does not use, and their layout, survive every write.
+/// file through `SettingsWriter`, so the file always holds one complete version,
+/// whatever other instances do and whenever the process ends. Members the program
+/// does not use, and their layout, survive every write; a member that a JSON value
+/// cannot hold keeps its original text (see `SettingsDocument`).
 ///
-/// A missing, unreadable, empty, non-UTF-8, non-JSON or non-object file, one
-/// nested deeper than `maxNesting`, or one with a number out of range, loads as
-/// an empty store and stays untouched until the first write.
+/// Only a regular file of at most `maxFileSize` bytes is read; a pipe, a device
+/// or a folder in its place, or a larger file, loads as an empty store, without
+/// blocking. A file that is not a JSON object (or too large) loads as an empty
+/// store too and is kept beside as `settings.json.broken` when the first write
+/// replaces it.
 class JsonSettingsService final : public SettingsService {
 public:
-    static constexpr int maxNesting = 128;
+    static constexpr std::size_t maxFileSize = std::size_t{1} << 20;
 
     /// Creates the folder if needed (throws std::filesystem::filesystem_error when
-    /// it cannot) and loads the file.
+    /// it cannot, or when the folder is empty) and loads the file.
     explicit JsonSettingsService(const std::string& directory,
                                  std::shared_ptr<SettingsFileSystem> fileSystem = systemSettingsFileSystem());
-    /// Waits up to two seconds for the writes already queued.
+    /// Writes what is still queued as one write of the newest values, waiting
+    /// at most two seconds.
     ~JsonSettingsService() override;
 
     std::optional<std::string> getString(std::string_view key) const override;
@@ -44,12 +45,6 @@ public:
     /// The full path of the settings file.
     const std::string& settingsFile() const { return _settingsFile; }
 
-    /// The text a write puts in the file for `values`: two-space indent, `{}` when
-    /// empty, no line break at the end.
-    static std::string serialize(const nlohmann::ordered_json& values);
-    /// The members of a settings file's text; empty for a broken text.
-    static nlohmann::ordered_json parse(std::string_view text);
-
 private:
     static std::string _join(const std::string& directory);
     void _loadSync();
@@ -57,9 +52,9 @@ private:
     Completion _set(std::string_view key, nlohmann::ordered_json value);
 
     std::string _settingsFile;
-    nlohmann::ordered_json _values = nlohmann::ordered_json::object();
+    SettingsDocument _values;
     std::shared_ptr<SettingsFileSystem> _fileSystem;
-    SerialWorker _writer;
+    SettingsWriter _writer;
 };
 
 } // namespace harnox

@@ -11,7 +11,11 @@
 // The container is single-threaded: all calls come from the UI thread. It takes
 // no locks.
 
+#include "state/ChangeBatch.h"
+#include "state/ListenerSet.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,36 +55,6 @@ public:
     }
 };
 
-/// A listener registration. Destroying (or resetting) it removes the listener.
-class Subscription {
-public:
-    Subscription() = default;
-    explicit Subscription(std::weak_ptr<std::function<void()>> slot) : _slot(std::move(slot)) {}
-    Subscription(Subscription&&) noexcept = default;
-    Subscription& operator=(Subscription&& other) noexcept
-    {
-        if (this != &other) {
-            close();
-            _slot = std::move(other._slot);
-        }
-        return *this;
-    }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
-    ~Subscription() { close(); }
-
-    void close()
-    {
-        if (auto slot = _slot.lock()) {
-            *slot = nullptr;
-        }
-        _slot.reset();
-    }
-
-private:
-    std::weak_ptr<std::function<void()>> _slot;
-};
-
 /// One live entry inside a container. Not used directly by app code.
 class ElementBase {
 public:
@@ -115,18 +89,20 @@ protected:
 
 private:
     friend class ProviderContainer;
+    friend class ChangeBatch;
     friend class Ref;
 
-    void markStale();
+    void markStale(std::uint64_t round);
     void addDependent(ElementBase& dependent);
-    void notifyListeners();
+    void notifyListeners() const;
 
     ProviderContainer& _container;
     const ProviderBase& _provider;
     bool _stale = false;
+    std::uint64_t _lastMarkedRound = 0;
     std::vector<ElementBase*> _dependents;
     std::vector<ElementBase*> _dependencies;
-    std::vector<std::shared_ptr<std::function<void()>>> _listeners;
+    ListenerSet _listeners;
 };
 
 /// Given to an entry's build step: reads other entries, optionally watching them.
@@ -289,17 +265,13 @@ private:
 
     ElementBase& element(const ProviderBase& provider, const std::function<std::unique_ptr<ElementBase>()>& make);
 
-    void beginChange();
-    void endChange();
-    void queueListeners(ElementBase& element);
 
     std::unordered_map<const ProviderBase*, const Override*> _overrides;
     std::vector<Override> _overrideList;
     std::unordered_map<const ProviderBase*, std::unique_ptr<ElementBase>> _elements;
     std::vector<const ProviderBase*> _creating;
     bool _destroying = false;
-    int _changeDepth = 0;
-    std::vector<ElementBase*> _pendingListeners;
+    ChangeBatch _changes;
 };
 
 // ---- elements ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <functional>
@@ -37,13 +38,18 @@ class ScriptedFileSystem final : public SettingsFileSystem {
 public:
     std::function<void(const fs::path&, std::string_view)> onWrite;
     std::function<void(const fs::path&, const fs::path&)> onReplace;
+    std::function<bool(std::uint64_t)> onProcessIsRunning;
 
-    void writeDurably(const fs::path& path, std::string_view content) override
+    SettingsFileContent readRegularFile(const fs::path& path, std::size_t limit) override
+    {
+        return _system->readRegularFile(path, limit);
+    }
+    void createDurably(const fs::path& path, std::string_view content) override
     {
         if (onWrite) {
             onWrite(path, content);
         }
-        _system->writeDurably(path, content);
+        _system->createDurably(path, content);
     }
     void replace(const fs::path& from, const fs::path& to) override
     {
@@ -54,6 +60,11 @@ public:
     }
     void copyOver(const fs::path& from, const fs::path& to) override { _system->copyOver(from, to); }
     void remove(const fs::path& path) override { _system->remove(path); }
+    std::uint64_t processId() override { return _system->processId(); }
+    bool processIsRunning(std::uint64_t id) override
+    {
+        return onProcessIsRunning ? onProcessIsRunning(id) : _system->processIsRunning(id);
+    }
 
 private:
     std::shared_ptr<SettingsFileSystem> _system = systemSettingsFileSystem();
@@ -69,6 +80,18 @@ protected:
         fs::create_directories(settingsPath().parent_path());
         writeFile(settingsPath(), text);
     }
+    fs::path besideSettings(std::string_view suffix) const { return settingsPath().string() + std::string(suffix); }
+    // The temporary files in the settings folder.
+    std::vector<std::string> temporaries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(settingsPath().parent_path())) {
+            if (entry.path().extension() == ".tmp") {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
 };
 
 TEST_F(JsonSettingsServiceTest, NoFileGivesAnEmptyStoreAndCreatesOnlyTheFolder)
@@ -81,54 +104,65 @@ TEST_F(JsonSettingsServiceTest, NoFileGivesAnEmptyStoreAndCreatesOnlyTheFolder)
     EXPECT_FALSE(fs::exists(settingsPath()));
 }
 
-TEST_F(JsonSettingsServiceTest, BrokenFilesLoadAsAnEmptyStoreAndStayUntouched)
+TEST_F(JsonSettingsServiceTest, EveryMemberThatCanBeKeptSurvivesAndBrokenFilesAreKeptBeside)
 {
-    const auto nested = [](int levels) {
-        return "{\"a\":" + std::string(static_cast<std::size_t>(levels - 1), '[') + std::string(static_cast<std::size_t>(levels - 1), ']') + "}";
+    const auto nested = [](std::string_view before, int levels) {
+        const auto count = static_cast<std::size_t>(levels - 1);
+        return "{" + std::string(before) + "\"deep\": " + std::string(count, '[') + std::string(count, ']') + "}";
     };
+    const std::string tooDeep = nested("\"locale\": \"de\", ", SettingsDocument::maxNesting + 1);
+    const std::string oversized =
+        "{\"locale\": \"de\", \"pad\": \"" + std::string(JsonSettingsService::maxFileSize, 'x') + "\"}";
     struct Case {
         const char* name;
         std::string text;
+        std::optional<std::string> locale; // what the store reads
+        std::string keptAsIs;               // an odd member the next write keeps word for word
+        bool keptBeside;                    // a broken file, kept as settings.json.broken
     };
-    for (const Case& c : {
-             Case{"zero bytes", ""},
-             Case{"only an array", "[1, 2]"},
-             Case{"only a number", "42"},
-             Case{"only a text", "\"locale\""},
-             Case{"null", "null"},
-             Case{"not JSON", "{\"locale\": \"de\","},
-             Case{"invalid UTF-8", "{\"locale\": \"d\xff\xfe\"}"},
-             Case{"overlong UTF-8", "{\"locale\": \"\xc0\xaf\"}"},
-             Case{"number out of range", "{\"zel.threshold\": 1e400, \"locale\": \"de\"}"},
-             Case{"integer out of range", "{\"zel.threshold\": 1" + std::string(400, '0') + ", \"locale\": \"de\"}"},
-             Case{"nested deeper than the limit", nested(JsonSettingsService::maxNesting + 1)},
-             Case{"two values", "{\"locale\": \"de\"} {}"},
-         }) {
+    const Case cases[] = {
+        {"lone surrogate", R"({"locale": "de", "themeMode": "dark", "x": "\ud800"})", "de", R"("x": "\ud800")", false},
+        {"surrogate in a key", R"({"\udc00": 1, "locale": "de"})", "de", R"("\udc00": 1)", false},
+        {"number beyond a double", R"({"x": -1e400, "locale": "de"})", "de", R"("x": -1e400)", false},
+        {"integer beyond a double", "{\"x\": 1" + std::string(400, '0') + ", \"locale\": \"de\"}", "de",
+         "\"x\": 1" + std::string(400, '0'), false},
+        {"nested deeper than the limit", tooDeep, "de", tooDeep.substr(17, tooDeep.size() - 18), false},
+        {"nested up to the limit", nested("\"locale\": \"de\", ", SettingsDocument::maxNesting), "de", "", false},
+        {"odd value under a known key", R"({"locale": "\ud800", "themeMode": "dark"})", std::nullopt, "", false},
+        {"byte-order mark", "\xEF\xBB\xBF{\"locale\": \"ja\"}", "ja", "", false},
+        {"zeros after the object (a crash's padding)", std::string("{\"locale\": \"de\"}\0\0\0", 19), "de", "", false},
+        {"zero bytes", "", std::nullopt, "", false},
+        {"only an array", "[1, 2]", std::nullopt, "", true},
+        {"only a number", "42", std::nullopt, "", true},
+        {"null", "null", std::nullopt, "", true},
+        {"not JSON", "{\"locale\": \"de\",", std::nullopt, "", true},
+        {"trailing comma", "{\"locale\": \"de\",}", std::nullopt, "", true},
+        {"invalid UTF-8", "{\"locale\": \"d\xff\xfe\"}", std::nullopt, "", true},
+        {"overlong UTF-8", "{\"locale\": \"\xc0\xaf\"}", std::nullopt, "", true},
+        {"two values", "{\"locale\": \"de\"} {}", std::nullopt, "", true},
+        {"larger than the limit", oversized, std::nullopt, "", true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove_all(settingsPath().parent_path());
         givenFile(c.text);
-        const JsonSettingsService store(dir());
-        EXPECT_FALSE(store.getString("locale"));
-        EXPECT_FALSE(store.getInt("zel.threshold"));
-        EXPECT_EQ(readFile(settingsPath()), c.text);
+        {
+            JsonSettingsService store(dir());
+            EXPECT_EQ(store.getString("locale"), c.locale);
+            EXPECT_EQ(readFile(settingsPath()), c.text) << "loading never changes the file";
+            store.setString("locale", store.getString("locale").value_or("en")).get();
+            store.setInt("zel.threshold", 450).get();
+        }
+        const std::string written = readFile(settingsPath());
+        EXPECT_NE(written.find(c.keptAsIs), std::string::npos) << written.substr(0, 200);
+        EXPECT_EQ(fs::exists(besideSettings(".broken")), c.keptBeside);
+        if (c.keptBeside) {
+            EXPECT_EQ(readFile(besideSettings(".broken")), c.text);
+        }
+        const JsonSettingsService reloaded(dir());
+        EXPECT_EQ(reloaded.getString("locale"), c.locale.value_or("en"));
+        EXPECT_EQ(reloaded.getInt("zel.threshold"), 450);
     }
-
-    givenFile(nested(JsonSettingsService::maxNesting) + " ");
-    EXPECT_NE(JsonSettingsService::parse(readFile(settingsPath())), nlohmann::ordered_json::object())
-        << "nesting up to the limit is fine";
-}
-
-TEST_F(JsonSettingsServiceTest, AFolderInTheFilesPlaceLoadsAsAnEmptyStore)
-{
-    fs::create_directories(settingsPath());
-    const JsonSettingsService store(dir());
-    EXPECT_FALSE(store.getString("locale"));
-}
-
-TEST_F(JsonSettingsServiceTest, ByteOrderMarkIsSkipped)
-{
-    givenFile("\xEF\xBB\xBF{\"locale\": \"ja\"}");
-    const JsonSettingsService store(dir());
-    EXPECT_EQ(store.getString("locale"), "ja");
 }
 
 TEST_F(JsonSettingsServiceTest, WritingKeepsUnknownMembersOrderAndLayout)
@@ -157,7 +191,7 @@ TEST_F(JsonSettingsServiceTest, WritingKeepsUnknownMembersOrderAndLayout)
                                         "  \"big\": 18446744073709551615,\n"
                                         "  \"themeMode\": \"dark\"\n"
                                         "}");
-    EXPECT_FALSE(fs::exists(settingsPath().string() + ".tmp"));
+    EXPECT_TRUE(temporaries().empty());
 
     const JsonSettingsService reloaded(dir());
     EXPECT_EQ(reloaded.getString("themeMode"), "dark");
@@ -166,7 +200,7 @@ TEST_F(JsonSettingsServiceTest, WritingKeepsUnknownMembersOrderAndLayout)
 
 TEST_F(JsonSettingsServiceTest, EmptyStoreAndTextsSerialiseExactly)
 {
-    EXPECT_EQ(JsonSettingsService::serialize(nlohmann::ordered_json::object()), "{}");
+    EXPECT_EQ(SettingsDocument().text(), "{}");
     givenFile("{\"locale\": 5}");
     JsonSettingsService store(dir());
     EXPECT_FALSE(store.getString("locale")) << "a member of the wrong kind is absent";
@@ -241,10 +275,10 @@ TEST_F(JsonSettingsServiceTest, RefusedRenameFallsBackToCopyThenDelete)
     JsonSettingsService store(dir(), fileSystem);
     store.setString("locale", "pl").get();
     EXPECT_EQ(readFile(settingsPath()), "{\n  \"locale\": \"pl\"\n}");
-    EXPECT_FALSE(fs::exists(settingsPath().string() + ".tmp"));
+    EXPECT_TRUE(temporaries().empty());
 }
 
-TEST_F(JsonSettingsServiceTest, FailedCopyAfterARefusedRenameFailsTheWriteAndKeepsTheOldFile)
+TEST_F(JsonSettingsServiceTest, FailedCopyAfterARefusedRenameFailsTheWriteAndRemovesItsTemporary)
 {
     auto fileSystem = std::make_shared<ScriptedFileSystem>();
     fileSystem->onReplace = [](const fs::path& from, const fs::path& to) {
@@ -259,7 +293,7 @@ TEST_F(JsonSettingsServiceTest, FailedCopyAfterARefusedRenameFailsTheWriteAndKee
     EXPECT_ANY_THROW(store.setString("locale", "pl").get());
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(fs::is_directory(settingsPath()));
-    EXPECT_TRUE(fs::exists(settingsPath().string() + ".tmp"));
+    EXPECT_TRUE(temporaries().empty());
 }
 
 TEST_F(JsonSettingsServiceTest, DestroyingTheStoreWaitsForQueuedWrites)
@@ -275,6 +309,70 @@ TEST_F(JsonSettingsServiceTest, DestroyingTheStoreWaitsForQueuedWrites)
         store.setInt("zel.threshold", 750);
     }
     EXPECT_EQ(readFile(settingsPath()), "{\n  \"themeMode\": \"dark\",\n  \"zel.threshold\": 750\n}");
+}
+
+TEST_F(JsonSettingsServiceTest, AtExitQueuedWritesCollapseIntoTheNewestEvenOnASlowDisk)
+{
+    auto fileSystem = std::make_shared<ScriptedFileSystem>();
+    std::atomic<int> writes = 0;
+    fileSystem->onWrite = [&](const fs::path&, std::string_view) {
+        ++writes;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    };
+    {
+        JsonSettingsService store(dir(), fileSystem);
+        for (int threshold = 300; threshold <= 900; threshold += 20) {
+            store.setInt("zel.threshold", threshold);
+        }
+        store.setString("themeMode", "dark");
+    }
+    EXPECT_EQ(readFile(settingsPath()), "{\n  \"zel.threshold\": 900,\n  \"themeMode\": \"dark\"\n}");
+    EXPECT_LE(writes, 2) << "the running write, then one of the newest values";
+}
+
+TEST_F(JsonSettingsServiceTest, TemporariesOfFinishedProcessesAreRemovedOthersAreLeftAlone)
+{
+    auto fileSystem = std::make_shared<ScriptedFileSystem>();
+    fileSystem->onProcessIsRunning = [](std::uint64_t id) { return id == 78; };
+    JsonSettingsService store(dir(), fileSystem);
+    for (const char* name : {"settings.json.77.1.tmp", "settings.json.78.1.tmp", "settings.json.tmp", "other.77.1.tmp"}) {
+        writeFile(settingsPath().parent_path() / name, "{\"locale\": ");
+    }
+    store.setString("locale", "cs").get();
+    auto left = temporaries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"other.77.1.tmp", "settings.json.78.1.tmp"}));
+}
+
+TEST_F(JsonSettingsServiceTest, WritesNeverGoThroughWhatStandsAtATemporaryName)
+{
+    // Something planted where older versions put their temporary file is left
+    // alone, and creating a file refuses anything already at its name.
+    const fs::path outside = folder.path() / "outside.txt";
+    writeFile(outside, "precious");
+    givenFile("{}");
+    bool planted = true;
+#ifndef _WIN32
+    fs::create_symlink(outside, besideSettings(".tmp"));
+#else
+    planted = false;
+#endif
+    JsonSettingsService store(dir());
+    store.setString("locale", "sv").get();
+    EXPECT_EQ(readFile(outside), "precious");
+    EXPECT_EQ(readFile(settingsPath()), "{\n  \"locale\": \"sv\"\n}");
+    if (planted) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(besideSettings(".tmp")))) << "a stale name of older versions goes";
+    }
+
+    const auto fileSystem = systemSettingsFileSystem();
+    try {
+        fileSystem->createDurably(outside, "overwritten");
+        ADD_FAILURE() << "creation must refuse an existing file";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::file_exists);
+    }
+    EXPECT_EQ(readFile(outside), "precious");
 }
 
 TEST_F(JsonSettingsServiceTest, FolderThatCannotBeCreatedFailsConstruction)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
@@ -103,6 +105,45 @@ TEST(ProviderContainer, ControllerOverrideReplacesTheController)
         return std::make_unique<StartsAtTen>();
     })});
     EXPECT_EQ(container.read(doubledProvider), 20);
+}
+
+TEST(ProviderContainer, AThrowingListenerPassesItsErrorOnAndTheContainerKeepsWorking)
+{
+    ProviderContainer container;
+    std::vector<int> seenByOthers;
+    bool throwing = true;
+    auto throwingSubscription = container.listen(counterProvider, [&] {
+        if (throwing) {
+            throw std::runtime_error("listener failed");
+        }
+    });
+    auto otherSubscription = container.listen(counterProvider, [&] { seenByOthers.push_back(container.read(counterProvider)); });
+    auto derivedSubscription = container.listen(doubledProvider, [&] { seenByOthers.push_back(container.read(doubledProvider)); });
+
+    EXPECT_THROW(container.notifier(counterProvider).increment(), std::runtime_error);
+    throwing = false;
+    container.notifier(counterProvider).set(7);
+
+    EXPECT_EQ(seenByOthers, (std::vector<int>{2, 4, 7, 14})) << "every listener hears both changes";
+}
+
+TEST(ProviderContainer, ListenersOfAnUnreadDerivedEntryHearEveryChangeOnce)
+{
+    ProviderContainer container;
+    int early = 0;
+    int late = 0;
+    int pair = 0;
+    auto earlySubscription = container.listen(doubledProvider, [&] { ++early; });
+    auto pairSubscription = container.listen(pairProvider, [&] { ++pair; });
+    container.notifier(counterProvider).increment(); // nobody reads the derived entries: they stay stale
+    auto lateSubscription = container.listen(doubledProvider, [&] { ++late; });
+    container.notifier(counterProvider).increment();
+    container.notifier(counterProvider).increment();
+
+    EXPECT_EQ(early, 3);
+    EXPECT_EQ(late, 2);
+    EXPECT_EQ(pair, 3) << "an entry reached along two paths is told once per change";
+    EXPECT_EQ(container.read(pairProvider), "8/12");
 }
 
 const Provider<int> selfProvider("selfProvider", [](Ref& ref) { return ref.watch(selfProvider); });

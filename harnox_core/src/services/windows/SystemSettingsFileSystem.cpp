@@ -1,5 +1,6 @@
 #include "services/SettingsFileSystem.h"
 
+#include <algorithm>
 #include <memory>
 #include <windows.h>
 
@@ -18,33 +19,90 @@ struct HandleCloser {
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
+UniqueHandle adopt(HANDLE handle)
+{
+    return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+void writeAll(HANDLE file, std::string_view content, const fs::path& path)
+{
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, data, chunk, &written, nullptr)) {
+            fail("cannot write", path, ::GetLastError());
+        }
+        data += written;
+        left -= written;
+    }
+}
+
 class WindowsSettingsFileSystem final : public SettingsFileSystem {
 public:
-    void writeDurably(const fs::path& path, std::string_view content) override
+    SettingsFileContent readRegularFile(const fs::path& path, std::size_t limit) override
     {
-        UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                        nullptr));
-        if (file.get() == INVALID_HANDLE_VALUE) {
-            file.release();
-            fail("cannot open for writing", path, ::GetLastError());
+        UniqueHandle file = adopt(::CreateFileW(path.c_str(), GENERIC_READ,
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) {
+            const DWORD error = ::GetLastError();
+            const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+            return {missing ? SettingsFileContent::Kind::missing : SettingsFileContent::Kind::unusable, {}};
         }
-        const char* data = content.data();
-        std::size_t left = content.size();
-        while (left > 0) {
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
-            DWORD written = 0;
-            if (!::WriteFile(file.get(), data, chunk, &written, nullptr)) {
-                fail("cannot write", path, ::GetLastError());
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (::GetFileType(file.get()) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file.get(), &information) ||
+            (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return {SettingsFileContent::Kind::unusable, {}};
+        }
+        const std::uint64_t size = (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+        if (size > limit) {
+            return {SettingsFileContent::Kind::tooLarge, {}};
+        }
+        std::string bytes(limit + 1, '\0');
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            DWORD got = 0;
+            if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &got, nullptr)) {
+                return {SettingsFileContent::Kind::unusable, {}};
             }
-            data += written;
-            left -= written;
+            if (got == 0) {
+                break;
+            }
+            filled += got;
         }
-        if (!::FlushFileBuffers(file.get())) {
-            fail("cannot flush to the device", path, ::GetLastError());
+        if (filled > limit) {
+            return {SettingsFileContent::Kind::tooLarge, {}};
         }
-        HANDLE raw = file.release();
-        if (!::CloseHandle(raw)) {
-            fail("cannot close", path, ::GetLastError());
+        bytes.resize(filled);
+        return {SettingsFileContent::Kind::read, std::move(bytes)};
+    }
+
+    void createDurably(const fs::path& path, std::string_view content) override
+    {
+        // CREATE_NEW fails on anything already there, a link included.
+        UniqueHandle file = adopt(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!file) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+                throw fs::filesystem_error("cannot create", path, std::make_error_code(std::errc::file_exists));
+            }
+            fail("cannot create", path, error);
+        }
+        try {
+            writeAll(file.get(), content, path);
+            if (!::FlushFileBuffers(file.get())) {
+                fail("cannot flush to the device", path, ::GetLastError());
+            }
+            if (!::CloseHandle(file.release())) {
+                fail("cannot close", path, ::GetLastError());
+            }
+        } catch (...) {
+            file.reset();
+            ::DeleteFileW(path.c_str());
+            throw;
         }
     }
 
@@ -69,6 +127,22 @@ public:
     }
 
     void remove(const fs::path& path) override { fs::remove(path); }
+
+    std::uint64_t processId() override { return ::GetCurrentProcessId(); }
+
+    bool processIsRunning(std::uint64_t id) override
+    {
+        if (id == 0 || id > MAXDWORD) {
+            return false;
+        }
+        UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id)));
+        if (!process) {
+            // No such process; any other refusal (access) means it exists.
+            return ::GetLastError() != ERROR_INVALID_PARAMETER;
+        }
+        DWORD exitCode = 0;
+        return !::GetExitCodeProcess(process.get(), &exitCode) || exitCode == STILL_ACTIVE;
+    }
 };
 
 } // namespace
