@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <system_error>
 
 namespace pelloro {
@@ -83,10 +84,17 @@ std::string diagnosticsJson(const SwitchDiagnostics& diagnostics)
 std::optional<std::string> writeExportFile(const std::filesystem::path& path, std::string_view content,
                                            harnox::SettingsFileSystem& files)
 {
+    // The content goes to a file of this process's own beside the target first, so
+    // that the target is either the old file or the whole new one.
     std::filesystem::path partial = path;
-    partial += ".part";
+    partial += "." + std::to_string(files.processId()) + ".part";
     try {
-        files.writeDurably(partial, content);
+        try {
+            files.remove(partial); // a leftover of an export that was cut short
+        } catch (const std::filesystem::filesystem_error&) {
+            // Creating the file below then reports the problem.
+        }
+        files.createDurably(partial, content);
         files.replace(partial, path);
         return std::nullopt;
     } catch (const std::filesystem::filesystem_error& error) {

@@ -55,7 +55,11 @@ std::vector<std::vector<std::string>> csvRows(const std::string& text)
 /// The system's file operations, with the write failing like a full disk.
 class FullDisk final : public harnox::SettingsFileSystem {
 public:
-    void writeDurably(const fs::path& path, std::string_view content) override
+    harnox::SettingsFileContent readRegularFile(const fs::path& path, std::size_t limit) override
+    {
+        return system->readRegularFile(path, limit);
+    }
+    void createDurably(const fs::path& path, std::string_view content) override
     {
         // Half the content reaches the file before the device runs out of room.
         std::ofstream(path, std::ios::binary) << content.substr(0, content.size() / 2);
@@ -64,6 +68,8 @@ public:
     void replace(const fs::path& from, const fs::path& to) override { system->replace(from, to); }
     void copyOver(const fs::path& from, const fs::path& to) override { system->copyOver(from, to); }
     void remove(const fs::path& path) override { system->remove(path); }
+    std::uint64_t processId() override { return system->processId(); }
+    bool processIsRunning(std::uint64_t id) override { return system->processIsRunning(id); }
 
     std::shared_ptr<harnox::SettingsFileSystem> system = harnox::systemSettingsFileSystem();
 };
