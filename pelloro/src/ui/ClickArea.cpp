@@ -8,7 +8,9 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -17,7 +19,10 @@
 namespace pelloro {
 namespace {
 
-constexpr double cornerRadius = 20.0;
+constexpr int cornerRadius = 20;
+/// The widest border the panel has (in the pressed look); inside it, away from the
+/// corners, the panel is one plain fill.
+constexpr int widestBorder = 2;
 /// Room between the panel's edge and its texts.
 constexpr double contentPadding = 24.0;
 /// The hint stays a comfortable paragraph on wide pads.
@@ -64,6 +69,9 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
 {
     setObjectName(QStringLiteral("clickArea"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The pad paints every pixel of its own, margin included, so nothing behind it
+    // is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     _state = _container.read(zelProvider);
     _strings = _container.read(appStringsProvider);
@@ -89,7 +97,7 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
     _flashAnimation->setDuration(flashMs);
     connect(_flashAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         _flashLevel = value.toDouble();
-        update();
+        update(_panelArea());
     });
 
     _refreshTimer.setInterval(refreshMs);
@@ -112,6 +120,11 @@ std::int64_t ClickArea::figure() const
 QRectF ClickArea::panelRect() const
 {
     return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+}
+
+QRect ClickArea::_panelArea() const
+{
+    return rect().adjusted(margin, margin, -margin, -margin);
 }
 
 QSize ClickArea::sizeHint() const
@@ -173,25 +186,36 @@ void ClickArea::_onPointerDown(Qt::MouseButtons buttons)
 
 void ClickArea::_setPressed(bool pressed)
 {
+    if (_pressed == pressed && !pressed) {
+        return; // a later step finds the flash already off and leaves its fade alone
+    }
     if (_pressed != pressed) {
         _pressed = pressed;
         emit pressedChanged(pressed);
     }
     _flashAnimation->stop();
-    _flashAnimation->setStartValue(_flashLevel);
-    _flashAnimation->setEndValue(pressed ? 1.0 : 0.0);
-    _flashAnimation->start();
-    update();
+    if (pressed) {
+        // A press shows in the very next frame: the pressed look at once, faded
+        // back over the flash's 90 ms when it ends.
+        _flashLevel = 1.0;
+    } else {
+        _flashAnimation->setStartValue(_flashLevel);
+        _flashAnimation->setEndValue(0.0);
+        _flashAnimation->start();
+    }
+    update(_panelArea());
 }
 
 void ClickArea::_refresh()
 {
     const std::int64_t shown = figure();
-    if (shown != _shownFigure) {
-        _shownFigure = shown;
-        setAccessibleDescription(QString::number(shown));
+    if (shown == _shownFigure) {
+        return;
     }
-    update();
+    _shownFigure = shown;
+    setAccessibleDescription(QString::number(shown));
+    // Only the figure changes; before the first paint its place is not known yet.
+    update(_figureArea.isValid() ? _figureArea : rect());
 }
 
 void ClickArea::showEvent(QShowEvent* event)
@@ -209,44 +233,93 @@ void ClickArea::hideEvent(QHideEvent* event)
     _refreshTimer.stop();
 }
 
-void ClickArea::paintEvent(QPaintEvent* /*event*/)
+void ClickArea::paintEvent(QPaintEvent* event)
 {
-    const QRectF panel = panelRect();
-    if (panel.width() <= 0 || panel.height() <= 0) {
+    QPainter painter(this);
+    const QRect panel = _panelArea();
+    if (panel.isEmpty()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        _figureArea = QRect();
         return;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    _paintPanel(painter, event->region(), panel);
+    _paintTexts(painter, panel);
+}
 
+void ClickArea::_paintPanel(QPainter& painter, const QRegion& dirty, const QRect& panel)
+{
+    // The pad is opaque: its margin and the corners around the panel show the
+    // window's background, painted here rather than by the widgets behind.
+    const QColor background = palette().color(QPalette::Window);
     const double level = std::clamp(_flashLevel, 0.0, 1.0);
-    const double borderWidth = 1.0 + level;
     const QColor fill = mixed(harnox::qColor(_scheme.surfaceContainerLow), harnox::qColor(_scheme.primaryContainer), level);
+    const int r = cornerRadius;
+    const int b = widestBorder;
+
+    for (const QRect& part : QRegion(rect()).subtracted(QRegion(panel))) {
+        painter.fillRect(part, background);
+    }
+    // Inside the border and away from the corners the panel is one plain fill, the
+    // bulk of its pixels at little cost; the rounded, antialiased outline is drawn
+    // only where it lies: the four corners and thin strips along the edges.
+    QRegion outline(panel);
+    if (panel.width() > 2 * r && panel.height() > 2 * r) {
+        painter.fillRect(panel.adjusted(b, r, -b, -r), fill);
+        painter.fillRect(panel.adjusted(r, b, -r, r - panel.height()), fill);
+        painter.fillRect(panel.adjusted(r, panel.height() - r, -r, -b), fill);
+        const int right = panel.right() - r + 1;
+        const int bottom = panel.bottom() - r + 1;
+        outline = QRegion();
+        for (const QPoint corner : {panel.topLeft(), QPoint(right, panel.top()), QPoint(panel.left(), bottom),
+                                    QPoint(right, bottom)}) {
+            outline += QRect(corner, QSize(r, r));
+        }
+        outline += QRect(panel.left() + r, panel.top(), panel.width() - 2 * r, b);
+        outline += QRect(panel.left() + r, panel.bottom() - b + 1, panel.width() - 2 * r, b);
+        outline += QRect(panel.left(), panel.top() + r, b, panel.height() - 2 * r);
+        outline += QRect(panel.right() - b + 1, panel.top() + r, b, panel.height() - 2 * r);
+    }
+    if (!dirty.intersects(outline)) {
+        return;
+    }
+    for (const QRect& part : outline) {
+        painter.fillRect(part, background);
+    }
+    const double borderWidth = 1.0 + level;
     const QColor border = mixed(harnox::qColor(_scheme.outlineVariant), harnox::qColor(_scheme.primary), level);
     const double inset = borderWidth / 2.0;
+    painter.save();
+    painter.setClipRegion(outline);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(border, borderWidth));
     painter.setBrush(fill);
-    painter.drawRoundedRect(panel.adjusted(inset, inset, -inset, -inset), cornerRadius - inset, cornerRadius - inset);
+    painter.drawRoundedRect(QRectF(panel).adjusted(inset, inset, -inset, -inset), r - inset, r - inset);
+    painter.restore();
+}
 
-    const QString figureText = QString::number(figure());
-    const QFont figureFont = textStyle(font(), typeScale::displayLarge, QFont::ExtraBold);
+void ClickArea::_paintTexts(QPainter& painter, const QRect& panelArea)
+{
+    const QRectF panel(panelArea);
     const double textWidth = std::max(1.0, std::min(panel.width() - 2 * contentPadding, maxTextWidth));
     _layoutTexts(textWidth);
-    const double figureHeight = QFontMetricsF(figureFont, this).height();
     const double captionHeight = _caption.size().height();
     const double hintHeight = _hint.size().height();
-    const double blockHeight = figureHeight + captionGap + captionHeight + hintGap + hintHeight;
+    const double blockHeight = _figureHeight + captionGap + captionHeight + hintGap + hintHeight;
 
     const QRectF content = panel.adjusted(contentPadding / 2, contentPadding / 2, -contentPadding / 2, -contentPadding / 2);
     // Centred; on a pad too low for the whole block it starts at the top and the
     // hint is cut at the panel's edge rather than drawn over the border.
     double top = std::max(content.top(), panel.center().y() - blockHeight / 2.0);
     const double left = panel.center().x() - textWidth / 2.0;
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(content);
 
-    painter.setFont(figureFont);
+    const QRectF figureBox(panel.left(), top, panel.width(), _figureHeight);
+    _figureArea = figureBox.intersected(content).toAlignedRect();
+    painter.setFont(_figureFont);
     painter.setPen(harnox::qColor(_scheme.primary));
-    painter.drawText(QRectF(panel.left(), top, panel.width(), figureHeight), Qt::AlignHCenter | Qt::AlignTop, figureText);
-    top += figureHeight + captionGap;
+    painter.drawText(figureBox, Qt::AlignHCenter | Qt::AlignTop, QString::number(figure()));
+    top += _figureHeight + captionGap;
 
     painter.setFont(captionFontFor(font()));
     painter.setPen(harnox::qColor(_scheme.onSurface));
@@ -265,6 +338,8 @@ void ClickArea::_layoutTexts(double width)
     }
     _textWidth = width;
     _textFont = font();
+    _figureFont = textStyle(_textFont, typeScale::displayLarge, QFont::ExtraBold);
+    _figureHeight = QFontMetricsF(_figureFont, this).height();
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WordWrap);
     const auto prepare = [&](QStaticText& text, std::string_view content, const QFont& textFont) {

@@ -4,6 +4,7 @@
 #include "l10n/AppStrings.h"
 #include "platform/WallClock.h"
 #include "ui/ActiveColorScheme.h"
+#include "ui/LabelSlot.h"
 #include "ui/ScreenText.h"
 #include "ui/ThresholdSlider.h"
 #include "ui/widgets/HarnoxIcons.h"
@@ -125,7 +126,7 @@ public:
         _count->setObjectName(countName);
         _label = new QLabel(this);
         _label->setObjectName(countName + QStringLiteral("Label"));
-        layout->addWidget(_count);
+        layout->addWidget(new LabelSlot(*_count, this));
         layout->addWidget(_label);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -280,6 +281,7 @@ struct ControlPanel::Parts {
     harnox::HarnoxSectionHeader* doubleHeader = nullptr;
     QWidget* verdictArea = nullptr;
     QLabel* interval = nullptr;
+    LabelSlot* intervalSlot = nullptr;
     QLabel* verdict = nullptr;
     QLabel* threshold = nullptr;
     ThresholdSlider* slider = nullptr;
@@ -317,11 +319,13 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.clicksHeader->setObjectName(QStringLiteral("clicksHeader"));
     layout->addWidget(p.clicksHeader);
     addGap(headerGap);
+    // The figures a press changes sit in slots: a new figure repaints its label
+    // and lays nothing out again unless the label needs another height.
     p.total = new QLabel(this);
     p.total->setObjectName(QStringLiteral("totalValue"));
-    layout->addWidget(p.total);
+    layout->addWidget(new LabelSlot(*p.total, this));
     p.totalLine = wrappingLabel(QStringLiteral("totalLine"), this);
-    layout->addWidget(p.totalLine);
+    layout->addWidget(new LabelSlot(*p.totalLine, this));
     addGap(smallGap);
 
     auto* chips = new QHBoxLayout();
@@ -343,7 +347,7 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.cpsLine->setObjectName(QStringLiteral("cpsLine"));
     p.cpsLine->setWordWrap(true);
     p.cpsLine->setTextFormat(Qt::RichText);
-    layout->addWidget(p.cpsLine);
+    layout->addWidget(new LabelSlot(*p.cpsLine, this));
     addGap(sectionGap);
 
     p.doubleHeader = new harnox::HarnoxSectionHeader(container, QString(), this);
@@ -358,8 +362,9 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     verdictLayout->setSpacing(2);
     p.interval = wrappingLabel(QStringLiteral("interval"), p.verdictArea);
     p.verdict = wrappingLabel(QStringLiteral("verdict"), p.verdictArea);
-    verdictLayout->addWidget(p.interval);
-    verdictLayout->addWidget(p.verdict);
+    p.intervalSlot = new LabelSlot(*p.interval, p.verdictArea);
+    verdictLayout->addWidget(p.intervalSlot);
+    verdictLayout->addWidget(new LabelSlot(*p.verdict, p.verdictArea));
     verdictLayout->addStretch(1);
     layout->addWidget(p.verdictArea);
     addGap(smallGap);
@@ -480,12 +485,12 @@ void ControlPanel::_showState()
     const QFont verdictFont = textStyle(font(), typeScale::bodyMedium);
     if (const auto gap = stats.lastGapMs()) {
         setText(*p.interval, qText(strings.doubleInterval(*gap)));
-        p.interval->setVisible(true);
+        p.intervalSlot->setVisible(true);
         const bool detected = stats.isDouble();
         setText(*p.verdict, qText(detected ? strings.doubleDetected() : strings.doubleTooSlow()));
         setTextLook(*p.verdict, verdictFont, harnox::qColor(detected ? scheme.primary : scheme.outline));
     } else {
-        p.interval->setVisible(false);
+        p.intervalSlot->setVisible(false);
         setText(*p.interval, QString());
         setText(*p.verdict, qText(strings.doubleNone()));
         setTextLook(*p.verdict, verdictFont, harnox::qColor(scheme.outline));
