@@ -253,48 +253,82 @@ void ClickArea::_paintPanel(QPainter& painter, const QRegion& dirty, const QRect
     const QColor background = palette().color(QPalette::Window);
     const double level = std::clamp(_flashLevel, 0.0, 1.0);
     const QColor fill = mixed(harnox::qColor(_scheme.surfaceContainerLow), harnox::qColor(_scheme.primaryContainer), level);
-    const int r = cornerRadius;
-    const int b = widestBorder;
+    const QColor border = mixed(harnox::qColor(_scheme.outlineVariant), harnox::qColor(_scheme.primary), level);
+    const double borderWidth = 1.0 + level;
+    const double inset = borderWidth / 2.0;
+    const double radius = cornerRadius - inset;
+    const QRectF shape = QRectF(panel).adjusted(inset, inset, -inset, -inset);
+    const auto drawShape = [&](const QRectF& outline) {
+        painter.setPen(QPen(border, borderWidth));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(outline, radius, radius);
+    };
 
     for (const QRect& part : QRegion(rect()).subtracted(QRegion(panel))) {
         painter.fillRect(part, background);
     }
-    // Inside the border and away from the corners the panel is one plain fill, the
-    // bulk of its pixels at little cost; the rounded, antialiased outline is drawn
-    // only where it lies: the four corners and thin strips along the edges.
-    QRegion outline(panel);
-    if (panel.width() > 2 * r && panel.height() > 2 * r) {
-        painter.fillRect(panel.adjusted(b, r, -b, -r), fill);
-        painter.fillRect(panel.adjusted(r, b, -r, r - panel.height()), fill);
-        painter.fillRect(panel.adjusted(r, panel.height() - r, -r, -b), fill);
-        const int right = panel.right() - r + 1;
-        const int bottom = panel.bottom() - r + 1;
-        outline = QRegion();
-        for (const QPoint corner : {panel.topLeft(), QPoint(right, panel.top()), QPoint(panel.left(), bottom),
-                                    QPoint(right, bottom)}) {
-            outline += QRect(corner, QSize(r, r));
-        }
-        outline += QRect(panel.left() + r, panel.top(), panel.width() - 2 * r, b);
-        outline += QRect(panel.left() + r, panel.bottom() - b + 1, panel.width() - 2 * r, b);
-        outline += QRect(panel.left(), panel.top() + r, b, panel.height() - 2 * r);
-        outline += QRect(panel.right() - b + 1, panel.top() + r, b, panel.height() - 2 * r);
-    }
-    if (!dirty.intersects(outline)) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int r = cornerRadius;
+    const int b = widestBorder;
+    if (panel.width() <= 2 * r + 2 || panel.height() <= 2 * r + 2) {
+        painter.fillRect(panel, background);
+        drawShape(shape);
         return;
     }
-    for (const QRect& part : outline) {
-        painter.fillRect(part, background);
+
+    // The shape is drawn in parts, each at its own cost: inside the border and
+    // away from the corners one plain fill (the bulk of the pixels), the straight
+    // stretches of the border as bands, and only the four corners as the rounded,
+    // antialiased outline. Together they give the pixels of the whole shape.
+    painter.fillRect(panel.adjusted(b, r, -b, -r), fill);
+    painter.fillRect(panel.adjusted(r, b, -r, r - panel.height()), fill);
+    painter.fillRect(panel.adjusted(r, panel.height() - r, -r, -b), fill);
+
+    const double left = panel.left();
+    const double top = panel.top();
+    const double right = left + panel.width();
+    const double bottom = top + panel.height();
+    const double across = panel.width() - 2 * r;
+    const double down = panel.height() - 2 * r;
+    struct Stretch {
+        QRect area;
+        QRectF fill;
+        QRectF border;
+    };
+    const Stretch stretches[] = {
+        {QRect(panel.left() + r, panel.top(), panel.width() - 2 * r, b), QRectF(left + r, top + inset, across, b - inset),
+         QRectF(left + r, top, across, borderWidth)},
+        {QRect(panel.left() + r, panel.bottom() - b + 1, panel.width() - 2 * r, b),
+         QRectF(left + r, bottom - b, across, b - inset), QRectF(left + r, bottom - borderWidth, across, borderWidth)},
+        {QRect(panel.left(), panel.top() + r, b, panel.height() - 2 * r), QRectF(left + inset, top + r, b - inset, down),
+         QRectF(left, top + r, borderWidth, down)},
+        {QRect(panel.right() - b + 1, panel.top() + r, b, panel.height() - 2 * r),
+         QRectF(right - b, top + r, b - inset, down), QRectF(right - borderWidth, top + r, borderWidth, down)},
+    };
+    for (const Stretch& stretch : stretches) {
+        if (dirty.intersects(stretch.area)) {
+            painter.fillRect(stretch.area, background);
+            painter.fillRect(stretch.fill, fill);
+            painter.fillRect(stretch.border, border);
+        }
     }
-    const double borderWidth = 1.0 + level;
-    const QColor border = mixed(harnox::qColor(_scheme.outlineVariant), harnox::qColor(_scheme.primary), level);
-    const double inset = borderWidth / 2.0;
-    painter.save();
-    painter.setClipRegion(outline);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(border, borderWidth));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(panel).adjusted(inset, inset, -inset, -inset), r - inset, r - inset);
-    painter.restore();
+
+    // Each corner from a small shape with the same corner, cut to the corner.
+    const double side = 2.0 * r + 2.0;
+    const QPointF origins[] = {shape.topLeft(), {shape.right() - side, shape.top()},
+                               {shape.left(), shape.bottom() - side}, {shape.right() - side, shape.bottom() - side}};
+    const QPoint corners[] = {panel.topLeft(), {panel.right() - r + 1, panel.top()},
+                              {panel.left(), panel.bottom() - r + 1}, {panel.right() - r + 1, panel.bottom() - r + 1}};
+    for (int index = 0; index < 4; ++index) {
+        const QRect corner(corners[index], QSize(r, r));
+        if (!dirty.intersects(corner)) {
+            continue;
+        }
+        painter.setClipRect(corner);
+        painter.fillRect(corner, background);
+        drawShape(QRectF(origins[index], QSizeF(side, side)));
+    }
+    painter.setClipping(false);
 }
 
 void ClickArea::_paintTexts(QPainter& painter, const QRect& panelArea)
