@@ -276,59 +276,55 @@ void ClickArea::_paintPanel(QPainter& painter, const QRegion& dirty, const QRect
         return;
     }
 
-    // The shape is drawn in parts, each at its own cost: inside the border and
-    // away from the corners one plain fill (the bulk of the pixels), the straight
-    // stretches of the border as bands, and only the four corners as the rounded,
-    // antialiased outline. Together they give the pixels of the whole shape.
+    // The shape is drawn in parts, each at its own cost, together giving the
+    // pixels of the whole shape: inside the border and away from the corners one
+    // plain fill (the bulk of the pixels), the straight stretches of the border as
+    // rows and columns of whole pixels, and only the four corners antialiased.
     painter.fillRect(panel.adjusted(b, r, -b, -r), fill);
     painter.fillRect(panel.adjusted(r, b, -r, r - panel.height()), fill);
     painter.fillRect(panel.adjusted(r, panel.height() - r, -r, -b), fill);
 
-    const double left = panel.left();
-    const double top = panel.top();
-    const double right = left + panel.width();
-    const double bottom = top + panel.height();
-    const double across = panel.width() - 2 * r;
-    const double down = panel.height() - 2 * r;
-    struct Stretch {
-        QRect area;
-        QRectF fill;
-        QRectF border;
-    };
-    const Stretch stretches[] = {
-        {QRect(panel.left() + r, panel.top(), panel.width() - 2 * r, b), QRectF(left + r, top + inset, across, b - inset),
-         QRectF(left + r, top, across, borderWidth)},
-        {QRect(panel.left() + r, panel.bottom() - b + 1, panel.width() - 2 * r, b),
-         QRectF(left + r, bottom - b, across, b - inset), QRectF(left + r, bottom - borderWidth, across, borderWidth)},
-        {QRect(panel.left(), panel.top() + r, b, panel.height() - 2 * r), QRectF(left + inset, top + r, b - inset, down),
-         QRectF(left, top + r, borderWidth, down)},
-        {QRect(panel.right() - b + 1, panel.top() + r, b, panel.height() - 2 * r),
-         QRectF(right - b, top + r, b - inset, down), QRectF(right - borderWidth, top + r, borderWidth, down)},
-    };
-    for (const Stretch& stretch : stretches) {
-        if (dirty.intersects(stretch.area)) {
-            painter.fillRect(stretch.area, background);
-            painter.fillRect(stretch.fill, fill);
-            painter.fillRect(stretch.border, border);
-        }
+    // Along a straight edge the border covers the outer pixel fully and the next
+    // one by the width beyond the first pixel, over the fill.
+    const QColor inner = mixed(fill, border, borderWidth - 1.0);
+    const int across = panel.width() - 2 * r;
+    const int down = panel.height() - 2 * r;
+    const QRect stretches[] = {QRect(panel.left() + r, panel.top(), across, 1), QRect(panel.left() + r, panel.top() + 1, across, 1),
+                               QRect(panel.left() + r, panel.bottom(), across, 1),
+                               QRect(panel.left() + r, panel.bottom() - 1, across, 1),
+                               QRect(panel.left(), panel.top() + r, 1, down), QRect(panel.left() + 1, panel.top() + r, 1, down),
+                               QRect(panel.right(), panel.top() + r, 1, down),
+                               QRect(panel.right() - 1, panel.top() + r, 1, down)};
+    for (int index = 0; index < 8; ++index) {
+        painter.fillRect(stretches[index], index % 2 == 0 ? border : inner);
     }
 
-    // Each corner from a small shape with the same corner, cut to the corner.
-    const double side = 2.0 * r + 2.0;
-    const QPointF origins[] = {shape.topLeft(), {shape.right() - side, shape.top()},
-                               {shape.left(), shape.bottom() - side}, {shape.right() - side, shape.bottom() - side}};
+    // Each corner: a quarter of a disc in the fill under a quarter of a circle in
+    // the border, both ending square at the corner's edges where the stretches go on.
+    const double diameter = 2.0 * radius;
+    const QRectF circles[] = {QRectF(shape.left(), shape.top(), diameter, diameter),
+                              QRectF(shape.right() - diameter, shape.top(), diameter, diameter),
+                              QRectF(shape.left(), shape.bottom() - diameter, diameter, diameter),
+                              QRectF(shape.right() - diameter, shape.bottom() - diameter, diameter, diameter)};
+    constexpr int quarter = 90 * 16;
+    const int starts[] = {quarter, 0, 2 * quarter, 3 * quarter};
     const QPoint corners[] = {panel.topLeft(), {panel.right() - r + 1, panel.top()},
                               {panel.left(), panel.bottom() - r + 1}, {panel.right() - r + 1, panel.bottom() - r + 1}};
+    QPen edge(border, borderWidth);
+    edge.setCapStyle(Qt::FlatCap);
     for (int index = 0; index < 4; ++index) {
         const QRect corner(corners[index], QSize(r, r));
         if (!dirty.intersects(corner)) {
             continue;
         }
-        painter.setClipRect(corner);
         painter.fillRect(corner, background);
-        drawShape(QRectF(origins[index], QSizeF(side, side)));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawPie(circles[index], starts[index], quarter);
+        painter.setPen(edge);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(circles[index], starts[index], quarter);
     }
-    painter.setClipping(false);
 }
 
 void ClickArea::_paintTexts(QPainter& painter, const QRect& panelArea)

@@ -39,9 +39,15 @@ int LabelSlot::_neededHeight(int width) const
     return hasHeightForWidth() && width > 0 ? heightForWidth(width) : sizeHint().height();
 }
 
+int LabelSlot::_neededWidth() const
+{
+    // A wrapping label fits any width by wrapping; a one-line one needs its text's.
+    return hasHeightForWidth() ? 0 : sizeHint().width();
+}
+
 void LabelSlot::_remember()
 {
-    _told = {width(), _neededHeight(width()), minimumSizeHint().width()};
+    _told = {width(), _neededHeight(width()), _neededWidth()};
 }
 
 bool LabelSlot::event(QEvent* event)
@@ -52,8 +58,8 @@ bool LabelSlot::event(QEvent* event)
             setSizePolicy(_label.sizePolicy()); // asks the layout again itself
             _remember();
         } else {
-            const int minimumWidth = minimumSizeHint().width();
-            const bool wider = minimumWidth > width() && minimumWidth != _told.minimumWidth;
+            const int neededWidth = _neededWidth();
+            const bool wider = neededWidth > width() && neededWidth != _told.neededWidth;
             if (wider || _neededHeight(_told.width) != _told.height) {
                 _pass();
             }

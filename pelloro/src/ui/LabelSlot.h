@@ -11,8 +11,9 @@ namespace pelloro {
 /// changes away from the layout. A label asks its parent for a new layout at every
 /// new text; with the slot as its parent that request ends here, and the slot hands
 /// its layout a new size only when the label needs more or less room: another
-/// height at the slot's width (a wrapped line more or less, another font), or more
-/// width than the slot has. A new figure thus costs a repaint of the label alone.
+/// height at the slot's width (a wrapped line more or less, another font), or, for a
+/// one-line label, more width than the slot has. A new figure thus costs a repaint
+/// of the label alone.
 ///
 /// Show and hide the slot rather than the label. The label keeps its object name
 /// and its own accessibility; the slot is a plain container.
@@ -35,15 +36,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    /// What the layout was last told: the label's height at `_width` and its
-    /// minimum width.
+    /// What the layout was last told: the label's height at the slot's width then,
+    /// and the width a one-line label needs.
     struct Told {
         int width = -1;
         int height = -1;
-        int minimumWidth = -1;
+        int neededWidth = -1;
     };
 
     int _neededHeight(int width) const;
+    int _neededWidth() const;
     void _remember();
     /// Tells the layout that the label needs other room.
     void _pass();
