@@ -7,6 +7,7 @@
 #include "ui/LabelSlot.h"
 #include "ui/ScreenText.h"
 #include "ui/ThresholdSlider.h"
+#include "ui/TwoPartLabel.h"
 #include "ui/widgets/HarnoxIcons.h"
 #include "ui/widgets/HarnoxSectionHeader.h"
 #include "ui/widgets/QtColors.h"
@@ -45,11 +46,6 @@ constexpr Gap topMargin{12, 8};
 constexpr Gap headerGap{4, 2};
 constexpr Gap sectionGap{12, 8};
 constexpr Gap smallGap{8, 6};
-
-QString colorText(harnox::Argb color)
-{
-    return harnox::qColor(color).name(QColor::HexRgb);
-}
 
 void setText(QLabel& label, const QString& text)
 {
@@ -277,7 +273,7 @@ struct ControlPanel::Parts {
     ButtonChip* middle = nullptr;
     ButtonChip* right = nullptr;
     harnox::HarnoxSectionHeader* cpsHeader = nullptr;
-    QLabel* cpsLine = nullptr;
+    TwoPartLabel* cpsLine = nullptr;
     harnox::HarnoxSectionHeader* doubleHeader = nullptr;
     QWidget* verdictArea = nullptr;
     QLabel* interval = nullptr;
@@ -343,10 +339,8 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.cpsHeader->setObjectName(QStringLiteral("cpsHeader"));
     layout->addWidget(p.cpsHeader);
     addGap(headerGap);
-    p.cpsLine = new QLabel(this);
+    p.cpsLine = new TwoPartLabel(this);
     p.cpsLine->setObjectName(QStringLiteral("cpsLine"));
-    p.cpsLine->setWordWrap(true);
-    p.cpsLine->setTextFormat(Qt::RichText);
     layout->addWidget(new LabelSlot(*p.cpsLine, this));
     addGap(sectionGap);
 
@@ -477,8 +471,7 @@ void ControlPanel::_showState()
     setTitle(*p.cpsHeader, qText(strings.cpsHeader()));
     const QString now = qText(strings.cpsNow(stats.cpsAt(harnox::nowMillis(*p.clock))));
     const QString max = qText(strings.cpsMax(stats.peakCps()));
-    setText(*p.cpsLine, QStringLiteral("<b>%1</b>&nbsp;&nbsp; <span style=\"color:%2\">%3</span>")
-                            .arg(now.toHtmlEscaped(), colorText(scheme.outline), max.toHtmlEscaped()));
+    p.cpsLine->setParts(now, max, harnox::qColor(scheme.outline));
     setName(*p.cpsLine, now + QLatin1Char(' ') + max);
 
     setTitle(*p.doubleHeader, qText(strings.doubleHeader()));
