@@ -11,7 +11,6 @@ LabelSlot::LabelSlot(QLabel& label, QWidget* parent) : QWidget(parent), _label(l
     label.setParent(this);
     label.installEventFilter(this);
     setSizePolicy(label.sizePolicy());
-    _remember();
 }
 
 QSize LabelSlot::sizeHint() const
@@ -54,19 +53,24 @@ bool LabelSlot::event(QEvent* event)
 {
     // The label's request for a new layout (a new text, font or size policy).
     if (event->type() == QEvent::LayoutRequest) {
-        if (sizePolicy() != _label.sizePolicy()) {
-            setSizePolicy(_label.sizePolicy()); // asks the layout again itself
-            _remember();
-        } else {
-            const int neededWidth = _neededWidth();
-            const bool wider = neededWidth > width() && neededWidth != _told.neededWidth;
-            if (wider || _neededHeight(_told.width) != _told.height) {
-                _pass();
-            }
-        }
+        _check();
         return true;
     }
     return QWidget::event(event);
+}
+
+void LabelSlot::_check()
+{
+    if (sizePolicy() != _label.sizePolicy()) {
+        setSizePolicy(_label.sizePolicy()); // asks the layout again itself
+        _remember();
+        return;
+    }
+    const int neededWidth = _neededWidth();
+    const bool wider = neededWidth > width() && neededWidth != _told.neededWidth;
+    if (wider || _neededHeight(_told.width) != _told.height) {
+        _pass();
+    }
 }
 
 bool LabelSlot::eventFilter(QObject* watched, QEvent* event)
@@ -74,7 +78,7 @@ bool LabelSlot::eventFilter(QObject* watched, QEvent* event)
     // A new font changes the room the label needs; the label may not be on the
     // screen yet, when its request for a new layout would not reach the slot.
     if (watched == &_label && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
-        _pass();
+        _forget();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -83,7 +87,14 @@ void LabelSlot::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Texts set while the slot was hidden reached no one.
-    _pass();
+    _check();
+}
+
+void LabelSlot::_forget()
+{
+    // Measured again at the next resize or request; nothing is laid out for it now.
+    _told = {};
+    updateGeometry();
 }
 
 void LabelSlot::_pass()

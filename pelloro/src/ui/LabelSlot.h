@@ -47,8 +47,12 @@ private:
     int _neededHeight(int width) const;
     int _neededWidth() const;
     void _remember();
+    /// Passes the label's needs on when they differ from what the layout was told.
+    void _check();
     /// Tells the layout that the label needs other room.
     void _pass();
+    /// Tells the layout to ask again, without measuring the label now.
+    void _forget();
 
     QLabel& _label;
     Told _told;
