@@ -17,8 +17,12 @@ Per run, from the moment just before the program is started:
                      resolution is the median time between two readings, printed)
   CPU per 100 presses  the program's and the X server's CPU time over 100 presses at
                      20 per second (and 0.6 s after the last, for the flash to end)
-  burst              1,000 presses at 1,000 per second: the program's CPU time
-                     (the bare pad also reports how many it counted)
+  burst              1,000 presses at 1,000 per second: the program's CPU time.
+                     The bare pad reports how many presses reached it: on this
+                     virtual display the window manager's click grab lets the X
+                     server drop injected presses at that rate when the machine is
+                     busy (on a display without a window manager all arrive), so a
+                     shortfall there is the display's, not the program's
 
 CPU times come from the scheduler's per-thread run times (/proc/PID/task/*/schedstat,
 nanoseconds), not from clock ticks.
