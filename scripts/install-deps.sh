@@ -13,7 +13,7 @@ packages=(
   # fuzzing
   clang libclang-rt-14-dev
   # running without a display, end-to-end tests, screenshots
-  xvfb xauth xdotool openbox x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus-x11
+  xvfb xauth xdotool libxtst6 openbox x11-utils imagemagick python3 python3-pyatspi at-spi2-core dbus-x11
   # packages: the Debian package and its checks, the Windows setup program
   lintian appstream desktop-file-utils nsis
   # fonts for every interface language

@@ -10,7 +10,9 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -19,7 +21,10 @@
 namespace pelloro {
 namespace {
 
-constexpr double cornerRadius = 20.0;
+constexpr int cornerRadius = 20;
+/// The widest border the panel has (in the pressed look); inside it, away from the
+/// corners, the panel is one plain fill.
+constexpr int widestBorder = 2;
 /// Room between the panel's edge and its texts.
 constexpr double contentPadding = 24.0;
 /// The hint stays a comfortable paragraph on wide pads.
@@ -67,6 +72,9 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
 {
     setObjectName(QStringLiteral("clickArea"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The pad paints every pixel of its own, margin included, so nothing behind it
+    // is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     _state = _container.read(zelProvider);
     _strings = _container.read(appStringsProvider);
@@ -95,7 +103,7 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
     _flashAnimation->setDuration(flashMs);
     connect(_flashAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         _flashLevel = value.toDouble();
-        update();
+        update(_panelArea());
     });
 
     _refreshTimer.setInterval(refreshMs);
@@ -128,6 +136,11 @@ QString ClickArea::hint() const
 QRectF ClickArea::panelRect() const
 {
     return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+}
+
+QRect ClickArea::_panelArea() const
+{
+    return rect().adjusted(margin, margin, -margin, -margin);
 }
 
 QSize ClickArea::sizeHint() const
@@ -189,27 +202,38 @@ void ClickArea::_onPointerDown(Qt::MouseButtons buttons, std::int64_t timeMs)
 
 void ClickArea::_setPressed(bool pressed)
 {
+    if (_pressed == pressed && !pressed) {
+        return; // a later step finds the flash already off and leaves its fade alone
+    }
     if (_pressed != pressed) {
         _pressed = pressed;
         emit pressedChanged(pressed);
     }
     _flashAnimation->stop();
-    _flashAnimation->setStartValue(_flashLevel);
-    _flashAnimation->setEndValue(pressed ? 1.0 : 0.0);
-    _flashAnimation->start();
-    update();
+    if (pressed) {
+        // A press shows in the very next frame: the pressed look at once, faded
+        // back over the flash's 90 ms when it ends.
+        _flashLevel = 1.0;
+    } else {
+        _flashAnimation->setStartValue(_flashLevel);
+        _flashAnimation->setEndValue(0.0);
+        _flashAnimation->start();
+    }
+    update(_panelArea());
 }
 
 void ClickArea::_refresh()
 {
     const std::int64_t shown = figure();
-    if (shown != _shownFigure) {
-        _shownFigure = shown;
-        // Screen readers hear of the figure only when it changes, not at every tick.
-        QAccessibleValueChangeEvent event(this, QVariant::fromValue<qlonglong>(shown));
-        QAccessible::updateAccessibility(&event);
+    if (shown == _shownFigure) {
+        return;
     }
-    update();
+    _shownFigure = shown;
+    // Screen readers hear of the figure only when it changes, not at every tick.
+    QAccessibleValueChangeEvent event(this, QVariant::fromValue<qlonglong>(shown));
+    QAccessible::updateAccessibility(&event);
+    // Only the figure changes; before the first paint its place is not known yet.
+    update(_figureArea.isValid() ? _figureArea : rect());
 }
 
 void ClickArea::showEvent(QShowEvent* event)
@@ -227,44 +251,123 @@ void ClickArea::hideEvent(QHideEvent* event)
     _refreshTimer.stop();
 }
 
-void ClickArea::paintEvent(QPaintEvent* /*event*/)
+void ClickArea::paintEvent(QPaintEvent* event)
 {
-    const QRectF panel = panelRect();
-    if (panel.width() <= 0 || panel.height() <= 0) {
+    QPainter painter(this);
+    const QRect panel = _panelArea();
+    if (panel.isEmpty()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        _figureArea = QRect();
         return;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    _paintPanel(painter, event->region(), panel);
+    _paintTexts(painter, panel);
+}
 
+void ClickArea::_paintPanel(QPainter& painter, const QRegion& dirty, const QRect& panel)
+{
+    // The pad is opaque: its margin and the corners around the panel show the
+    // window's background, painted here rather than by the widgets behind.
+    const QColor background = palette().color(QPalette::Window);
     const double level = std::clamp(_flashLevel, 0.0, 1.0);
-    const double borderWidth = 1.0 + level;
     const QColor fill = mixed(harnox::qColor(_scheme.surfaceContainerLow), harnox::qColor(_scheme.primaryContainer), level);
     const QColor border = mixed(harnox::qColor(_scheme.outlineVariant), harnox::qColor(_scheme.primary), level);
+    const double borderWidth = 1.0 + level;
     const double inset = borderWidth / 2.0;
-    painter.setPen(QPen(border, borderWidth));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(panel.adjusted(inset, inset, -inset, -inset), cornerRadius - inset, cornerRadius - inset);
+    const double radius = cornerRadius - inset;
+    const QRectF shape = QRectF(panel).adjusted(inset, inset, -inset, -inset);
+    const auto drawShape = [&](const QRectF& outline) {
+        painter.setPen(QPen(border, borderWidth));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(outline, radius, radius);
+    };
 
-    const QString figureText = QString::number(figure());
-    const QFont figureFont = textStyle(font(), typeScale::displayLarge, QFont::ExtraBold);
+    for (const QRect& part : QRegion(rect()).subtracted(QRegion(panel))) {
+        painter.fillRect(part, background);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int r = cornerRadius;
+    const int b = widestBorder;
+    if (panel.width() <= 2 * r + 2 || panel.height() <= 2 * r + 2) {
+        painter.fillRect(panel, background);
+        drawShape(shape);
+        return;
+    }
+
+    // The shape is drawn in parts, each at its own cost, together giving the
+    // pixels of the whole shape: inside the border and away from the corners one
+    // plain fill (the bulk of the pixels), the straight stretches of the border as
+    // rows and columns of whole pixels, and only the four corners antialiased.
+    painter.fillRect(panel.adjusted(b, r, -b, -r), fill);
+    painter.fillRect(panel.adjusted(r, b, -r, r - panel.height()), fill);
+    painter.fillRect(panel.adjusted(r, panel.height() - r, -r, -b), fill);
+
+    // Along a straight edge the border covers the outer pixel fully and the next
+    // one by the width beyond the first pixel, over the fill.
+    const QColor inner = mixed(fill, border, borderWidth - 1.0);
+    const int across = panel.width() - 2 * r;
+    const int down = panel.height() - 2 * r;
+    const QRect stretches[] = {QRect(panel.left() + r, panel.top(), across, 1), QRect(panel.left() + r, panel.top() + 1, across, 1),
+                               QRect(panel.left() + r, panel.bottom(), across, 1),
+                               QRect(panel.left() + r, panel.bottom() - 1, across, 1),
+                               QRect(panel.left(), panel.top() + r, 1, down), QRect(panel.left() + 1, panel.top() + r, 1, down),
+                               QRect(panel.right(), panel.top() + r, 1, down),
+                               QRect(panel.right() - 1, panel.top() + r, 1, down)};
+    for (int index = 0; index < 8; ++index) {
+        painter.fillRect(stretches[index], index % 2 == 0 ? border : inner);
+    }
+
+    // Each corner: a quarter of a disc in the fill under a quarter of a circle in
+    // the border, both ending square at the corner's edges where the stretches go on.
+    const double diameter = 2.0 * radius;
+    const QRectF circles[] = {QRectF(shape.left(), shape.top(), diameter, diameter),
+                              QRectF(shape.right() - diameter, shape.top(), diameter, diameter),
+                              QRectF(shape.left(), shape.bottom() - diameter, diameter, diameter),
+                              QRectF(shape.right() - diameter, shape.bottom() - diameter, diameter, diameter)};
+    constexpr int quarter = 90 * 16;
+    const int starts[] = {quarter, 0, 2 * quarter, 3 * quarter};
+    const QPoint corners[] = {panel.topLeft(), {panel.right() - r + 1, panel.top()},
+                              {panel.left(), panel.bottom() - r + 1}, {panel.right() - r + 1, panel.bottom() - r + 1}};
+    QPen edge(border, borderWidth);
+    edge.setCapStyle(Qt::FlatCap);
+    for (int index = 0; index < 4; ++index) {
+        const QRect corner(corners[index], QSize(r, r));
+        if (!dirty.intersects(corner)) {
+            continue;
+        }
+        painter.fillRect(corner, background);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawPie(circles[index], starts[index], quarter);
+        painter.setPen(edge);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(circles[index], starts[index], quarter);
+    }
+}
+
+void ClickArea::_paintTexts(QPainter& painter, const QRect& panelArea)
+{
+    const QRectF panel(panelArea);
     const double textWidth = std::max(1.0, std::min(panel.width() - 2 * contentPadding, maxTextWidth));
     _layoutTexts(textWidth);
-    const double figureHeight = QFontMetricsF(figureFont, this).height();
     const double captionHeight = _caption.size().height();
     const double hintHeight = _hint.size().height();
-    const double blockHeight = figureHeight + captionGap + captionHeight + hintGap + hintHeight;
+    const double blockHeight = _figureHeight + captionGap + captionHeight + hintGap + hintHeight;
 
     const QRectF content = panel.adjusted(contentPadding / 2, contentPadding / 2, -contentPadding / 2, -contentPadding / 2);
     // Centred; on a pad too low for the whole block it starts at the top and the
     // hint is cut at the panel's edge rather than drawn over the border.
     double top = std::max(content.top(), panel.center().y() - blockHeight / 2.0);
     const double left = panel.center().x() - textWidth / 2.0;
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(content);
 
-    painter.setFont(figureFont);
+    const QRectF figureBox(panel.left(), top, panel.width(), _figureHeight);
+    _figureArea = figureBox.intersected(content).toAlignedRect();
+    painter.setFont(_figureFont);
     painter.setPen(harnox::qColor(_scheme.primary));
-    painter.drawText(QRectF(panel.left(), top, panel.width(), figureHeight), Qt::AlignHCenter | Qt::AlignTop, figureText);
-    top += figureHeight + captionGap;
+    painter.drawText(figureBox, Qt::AlignHCenter | Qt::AlignTop, QString::number(figure()));
+    top += _figureHeight + captionGap;
 
     painter.setFont(captionFontFor(font()));
     painter.setPen(harnox::qColor(_scheme.onSurface));
@@ -283,6 +386,8 @@ void ClickArea::_layoutTexts(double width)
     }
     _textWidth = width;
     _textFont = font();
+    _figureFont = textStyle(_textFont, typeScale::displayLarge, QFont::ExtraBold);
+    _figureHeight = QFontMetricsF(_figureFont, this).height();
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WordWrap);
     const auto prepare = [&](QStaticText& text, std::string_view content, const QFont& textFont) {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+class QPainter;
+class QRegion;
 class QVariantAnimation;
 
 namespace pelloro {
@@ -77,6 +79,12 @@ private:
     void _onPointerDown(Qt::MouseButtons buttons, std::int64_t timeMs);
     void _setPressed(bool pressed);
     void _refresh();
+    /// The panel in whole pixels (the margin is whole pixels).
+    QRect _panelArea() const;
+    /// The margin in the window's background and the panel in its current look.
+    void _paintPanel(QPainter& painter, const QRegion& dirty, const QRect& panel);
+    /// The figure, the caption and the hint, centred in the panel.
+    void _paintTexts(QPainter& painter, const QRect& panel);
     /// Lays out the caption and the hint for `width` (kept until the texts, the
     /// font or the width change).
     void _layoutTexts(double width);
@@ -97,10 +105,14 @@ private:
     /// The buttons this pad last saw held, to tell a new press from an added button.
     Qt::MouseButtons _heldButtons;
     std::int64_t _shownFigure = -1;
+    /// Where the figure was last painted: a new figure repaints only this.
+    QRect _figureArea;
     QStaticText _caption;
     QStaticText _hint;
     double _textWidth = -1;
     QFont _textFont;
+    QFont _figureFont;
+    double _figureHeight = 0;
 
     harnox::state::Subscription _stateSubscription;
     harnox::state::Subscription _stringsSubscription;

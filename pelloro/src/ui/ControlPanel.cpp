@@ -4,8 +4,10 @@
 #include "l10n/AppStrings.h"
 #include "platform/WallClock.h"
 #include "ui/ActiveColorScheme.h"
+#include "ui/LabelSlot.h"
 #include "ui/ScreenText.h"
 #include "ui/ThresholdSlider.h"
+#include "ui/TwoPartLabel.h"
 #include "ui/widgets/HarnoxIcons.h"
 #include "ui/widgets/HarnoxSectionHeader.h"
 #include "ui/widgets/QtColors.h"
@@ -49,11 +51,6 @@ constexpr Gap sectionGap{12, 6};
 constexpr Gap smallGap{8, 4};
 /// Between the interval and the verdict under it.
 constexpr int verdictSpacing = 2;
-
-QString colorText(harnox::Argb color)
-{
-    return harnox::qColor(color).name(QColor::HexRgb);
-}
 
 void setText(QLabel& label, const QString& text)
 {
@@ -130,7 +127,7 @@ public:
         _count->setObjectName(countName);
         _label = new QLabel(this);
         _label->setObjectName(countName + QStringLiteral("Label"));
-        layout->addWidget(_count);
+        layout->addWidget(new LabelSlot(*_count, this));
         layout->addWidget(_label);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -310,10 +307,11 @@ struct ControlPanel::Parts {
     ButtonChip* middle = nullptr;
     ButtonChip* right = nullptr;
     harnox::HarnoxSectionHeader* cpsHeader = nullptr;
-    QLabel* cpsLine = nullptr;
+    TwoPartLabel* cpsLine = nullptr;
     harnox::HarnoxSectionHeader* doubleHeader = nullptr;
     QWidget* verdictArea = nullptr;
     QLabel* interval = nullptr;
+    LabelSlot* intervalSlot = nullptr;
     QLabel* verdict = nullptr;
     QLabel* threshold = nullptr;
     ThresholdSlider* slider = nullptr;
@@ -351,11 +349,13 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.clicksHeader->setObjectName(QStringLiteral("clicksHeader"));
     layout->addWidget(p.clicksHeader);
     addGap(headerGap);
+    // The figures a press changes sit in slots: a new figure repaints its label
+    // and lays nothing out again unless the label needs another height.
     p.total = new QLabel(this);
     p.total->setObjectName(QStringLiteral("totalValue"));
-    layout->addWidget(p.total);
+    layout->addWidget(new LabelSlot(*p.total, this));
     p.totalLine = wrappingLabel(QStringLiteral("totalLine"), this);
-    layout->addWidget(p.totalLine);
+    layout->addWidget(new LabelSlot(*p.totalLine, this));
     addGap(smallGap);
 
     auto* chips = new QHBoxLayout();
@@ -373,11 +373,9 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     p.cpsHeader->setObjectName(QStringLiteral("cpsHeader"));
     layout->addWidget(p.cpsHeader);
     addGap(headerGap);
-    p.cpsLine = new QLabel(this);
+    p.cpsLine = new TwoPartLabel(this);
     p.cpsLine->setObjectName(QStringLiteral("cpsLine"));
-    p.cpsLine->setWordWrap(true);
-    p.cpsLine->setTextFormat(Qt::RichText);
-    layout->addWidget(p.cpsLine);
+    layout->addWidget(new LabelSlot(*p.cpsLine, this));
     addGap(sectionGap);
 
     p.doubleHeader = new harnox::HarnoxSectionHeader(container, QString(), this);
@@ -392,8 +390,9 @@ ControlPanel::ControlPanel(harnox::state::ProviderContainer& container, QWidget*
     verdictLayout->setSpacing(verdictSpacing);
     p.interval = wrappingLabel(QStringLiteral("interval"), p.verdictArea);
     p.verdict = wrappingLabel(QStringLiteral("verdict"), p.verdictArea);
-    verdictLayout->addWidget(p.interval);
-    verdictLayout->addWidget(p.verdict);
+    p.intervalSlot = new LabelSlot(*p.interval, p.verdictArea);
+    verdictLayout->addWidget(p.intervalSlot);
+    verdictLayout->addWidget(new LabelSlot(*p.verdict, p.verdictArea));
     verdictLayout->addStretch(1);
     layout->addWidget(p.verdictArea);
     addGap(smallGap);
@@ -512,20 +511,19 @@ void ControlPanel::_showState()
     setTitle(*p.cpsHeader, qText(strings.cpsHeader()));
     const QString now = qText(strings.cpsNow(stats.cpsAt(harnox::nowMillis(*p.clock))));
     const QString max = qText(strings.cpsMax(stats.peakCps()));
-    setText(*p.cpsLine, QStringLiteral("<b>%1</b>&nbsp;&nbsp; <span style=\"color:%2\">%3</span>")
-                            .arg(now.toHtmlEscaped(), colorText(scheme.outline), max.toHtmlEscaped()));
+    p.cpsLine->setParts(now, max, harnox::qColor(scheme.outline));
     setName(*p.cpsLine, now + QLatin1Char(' ') + max);
 
     setTitle(*p.doubleHeader, qText(strings.doubleHeader()));
     const QFont verdictFont = textStyle(font(), typeScale::bodyMedium);
     if (const auto gap = stats.lastGapMs()) {
         setText(*p.interval, qText(strings.doubleInterval(*gap)));
-        p.interval->setVisible(true);
+        p.intervalSlot->setVisible(true);
         const bool detected = stats.isDouble();
         setText(*p.verdict, qText(detected ? strings.doubleDetected() : strings.doubleTooSlow()));
         setTextLook(*p.verdict, verdictFont, harnox::qColor(detected ? scheme.primary : scheme.outline));
     } else {
-        p.interval->setVisible(false);
+        p.intervalSlot->setVisible(false);
         setText(*p.interval, QString());
         setText(*p.verdict, qText(strings.doubleNone()));
         setTextLook(*p.verdict, verdictFont, harnox::qColor(scheme.outline));

@@ -11,6 +11,7 @@
 namespace pelloro {
 namespace {
 
+using harnox::ColorScheme;
 using testing::ScreenTest;
 
 /// Counts the paints a widget receives.
@@ -131,6 +132,37 @@ TEST_F(ClickAreaTest, FlashEndsNinetyMillisecondsAfterTheFirstOfOverlappingPress
     home.reset();
     EXPECT_TRUE(gone.isNull());
     QTest::qWait(2 * ClickArea::flashMs);
+}
+
+TEST_F(ClickAreaTest, PressShowsInTheFirstFrameAndFadesBack)
+{
+    const QPoint inFill = pad().panelRect().topLeft().toPoint() + QPoint(30, 30);
+    const auto shown = [&] { return pad().grab().toImage().pixelColor(inFill); };
+    const QColor resting = role(&ColorScheme::surfaceContainerLow);
+    EXPECT_EQ(shown(), resting);
+
+    clickPad(Qt::LeftButton);
+    // No step of the flash's animation has run yet: the press is on screen at once.
+    EXPECT_EQ(shown(), role(&ColorScheme::primaryContainer));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == resting; }, 1000));
+}
+
+TEST_F(ClickAreaTest, BurstCountsEveryPressAndTheScreenCatchesUp)
+{
+    // A chattering switch: a thousand presses a millisecond apart, with the window
+    // resized halfway through.
+    for (int press = 0; press < 1000; ++press) {
+        if (press == 500) {
+            home->resize(900, 640);
+        }
+        pressAt(press, press % 3 == 2 ? Qt::RightButton : Qt::LeftButton);
+    }
+    EXPECT_EQ(stats().total(), 1000);
+    EXPECT_EQ(stats().countOf(ClickButton::right), 333);
+    QApplication::processEvents();
+    EXPECT_EQ(pad().accessibleDescription(), QString::number(pad().figure()));
+    EXPECT_EQ(text("totalValue"), "1000");
+    EXPECT_EQ(text("rightCount"), "333");
 }
 
 TEST_F(ClickAreaTest, FigureFallsBackOnTheTimerWhilePanelKeepsItsValue)
