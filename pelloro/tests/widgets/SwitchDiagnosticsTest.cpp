@@ -102,6 +102,9 @@ protected:
 
 TEST_F(DiagnosticsScreen, PressesHandledLateByABusyUiThreadKeepTheirTrueSpacing)
 {
+    if (!systemInputEventClock()->nowMicros()) {
+        GTEST_SKIP() << "the clock of the platform's input events cannot be read here";
+    }
     open();
     SwitchDiagnosticsWindow& window = openSwitchDiagnostics(*container, *home);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
