@@ -119,6 +119,7 @@ class ButtonChip final : public RoundedBox {
 public:
     ButtonChip(const QString& countName, QWidget* parent) : RoundedBox(10.0, parent)
     {
+        setObjectName(countName + QStringLiteral("Tile"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(12, 6, 12, 6);
         layout->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -160,7 +161,7 @@ TEST_F(ClickAreaTest, BurstCountsEveryPressAndTheScreenCatchesUp)
     EXPECT_EQ(stats().total(), 1000);
     EXPECT_EQ(stats().countOf(ClickButton::right), 333);
     QApplication::processEvents();
-    EXPECT_EQ(pad().accessibleDescription(), QString::number(pad().figure()));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&pad())->text(QAccessible::Value), QString::number(pad().figure()));
     EXPECT_EQ(text("totalValue"), "1000");
     EXPECT_EQ(text("rightCount"), "333");
 }

@@ -57,7 +57,7 @@ TEST_F(PelloroHomeTest, EverythingFitsUnsqueezedAtTheSmallestWindow)
     const int blockWidth = ControlPanel::panelWidth - 40;
     const auto inWindow = [this](QWidget* widget) { return QRect(widget->mapTo(home.get(), QPoint()), widget->size()); };
     // Top to bottom, as the panel shows them; the bottom block comes last.
-    const char* const column[] = {"clicksHeader", "totalValue",   "totalLine", "leftCount",      "cpsHeader",
+    const char* const column[] = {"clicksHeader", "totalValue",   "totalLine", "leftCountTile",  "cpsHeader",
                                   "cpsLine",      "doubleHeader", "verdict",   "thresholdLabel", "thresholdSlider",
                                   "bottomBlock"};
     for (const harnox::HarnoxLocale locale : {harnox::HarnoxLocale::en, harnox::HarnoxLocale::de,
@@ -71,9 +71,6 @@ TEST_F(PelloroHomeTest, EverythingFitsUnsqueezedAtTheSmallestWindow)
         for (const char* name : column) {
             SCOPED_TRACE(name);
             QWidget* widget = part<QWidget>(name);
-            if (std::string_view(name) == "leftCount") {
-                widget = widget->parentWidget(); // the whole tile
-            }
             const QRect shown = inWindow(widget);
             EXPECT_TRUE(home->rect().contains(shown)) << shown.y() << "+" << shown.height();
             EXPECT_GE(shown.top(), previousBottom); // no overlap with the one above

@@ -31,9 +31,9 @@ TEST_F(ScreenReaderTest, PadAndFiguresAreReadInTheInterfaceLanguage)
         const Read reads[] = {
             {&pad(), qText(s.cpsHeader()), qText(s.clickHint())},
             {part("totalValue"), "3", qText(s.clicksHeader())},
-            {part<QWidget>("leftCount")->parentWidget(), qText(s.leftChip()), "2"},
-            {part<QWidget>("middleCount")->parentWidget(), qText(s.middleChip()), "0"},
-            {part<QWidget>("rightCount")->parentWidget(), qText(s.rightChip()), "1"},
+            {part<QWidget>("leftCountTile"), qText(s.leftChip()), "2"},
+            {part<QWidget>("middleCountTile"), qText(s.middleChip()), "0"},
+            {part<QWidget>("rightCountTile"), qText(s.rightChip()), "1"},
             {part("cpsLine"), qText(s.cpsNow(3)) + " " + qText(s.cpsMax(3)), QString()},
             {part("interval"), qText(s.doubleInterval(80)), QString()},
             {part("verdict"), qText(s.doubleDetected()), QString()},
