@@ -4,10 +4,15 @@
 #include "l10n/AppStrings.h"
 #include "platform/WallClock.h"
 #include "ui/ActiveColorScheme.h"
+#include "ui/ButtonChip.h"
 #include "ui/LabelSlot.h"
+#include "ui/RoundedBox.h"
 #include "ui/ScreenText.h"
+#include "ui/SplitRest.h"
 #include "ui/ThresholdSlider.h"
+#include "ui/TopFade.h"
 #include "ui/TwoPartLabel.h"
+#include "ui/WidgetSetters.h"
 #include "ui/widgets/HarnoxIcons.h"
 #include "ui/widgets/HarnoxSectionHeader.h"
 #include "ui/widgets/QtColors.h"
@@ -15,16 +20,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMoveEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -52,242 +53,12 @@ constexpr Gap smallGap{8, 4};
 /// Between the interval and the verdict under it.
 constexpr int verdictSpacing = 2;
 
-void setText(QLabel& label, const QString& text)
-{
-    if (label.text() != text) {
-        label.setText(text);
-    }
-}
-
 void setTitle(harnox::HarnoxSectionHeader& header, const QString& title)
 {
     if (header.title() != title) {
         header.setTitle(title);
     }
 }
-
-void setName(QWidget& widget, const QString& name)
-{
-    if (widget.accessibleName() != name) {
-        widget.setAccessibleName(name);
-    }
-}
-
-void setDescription(QWidget& widget, const QString& description)
-{
-    if (widget.accessibleDescription() != description) {
-        widget.setAccessibleDescription(description);
-    }
-}
-
-/// A rounded box painted in one fill, with an optional border.
-class RoundedBox : public QWidget {
-public:
-    RoundedBox(double radius, QWidget* parent) : QWidget(parent), _radius(radius) {}
-
-    void setColors(const QColor& fill, const QColor& border = QColor())
-    {
-        _fill = fill;
-        _border = border;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QRectF box(rect());
-        if (_border.isValid()) {
-            box.adjust(0.5, 0.5, -0.5, -0.5);
-            painter.setPen(QPen(_border, 1.0));
-        } else {
-            painter.setPen(Qt::NoPen);
-        }
-        painter.setBrush(_fill);
-        painter.drawRoundedRect(box, _radius, _radius);
-    }
-
-private:
-    double _radius;
-    QColor _fill;
-    QColor _border;
-};
-
-/// The tile of one button: its count, bold, over its name in small muted type.
-class ButtonChip final : public RoundedBox {
-public:
-    ButtonChip(const QString& countName, QWidget* parent) : RoundedBox(10.0, parent)
-    {
-        setObjectName(countName + QStringLiteral("Tile"));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(12, 6, 12, 6);
-        layout->setSpacing(0);
-        _layout = layout;
-        _count = new QLabel(this);
-        _count->setObjectName(countName);
-        _label = new QLabel(this);
-        _label->setObjectName(countName + QStringLiteral("Label"));
-        layout->addWidget(new LabelSlot(*_count, this));
-        layout->addWidget(_label);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-    void setContent(const QString& label, std::int64_t count)
-    {
-        const QString figure = QString::number(count);
-        setText(*_count, figure);
-        setDescription(*_count, label);
-        setText(*_label, label);
-        setName(*this, label);
-        setDescription(*this, figure);
-    }
-
-    void applyLook(const harnox::ColorScheme& scheme, const QFont& base, bool compact)
-    {
-        const int padding = compact ? 4 : 6;
-        _layout->setContentsMargins(12, padding, 12, padding);
-        setColors(harnox::qColor(scheme.surfaceContainerHighest));
-        setTextLook(*_count, textStyle(base, typeScale::titleLarge, QFont::Bold), harnox::qColor(scheme.onSurface));
-        setTextLook(*_label, textStyle(base, typeScale::bodySmall), harnox::qColor(scheme.outline));
-    }
-
-private:
-    QVBoxLayout* _layout;
-    QLabel* _count;
-    QLabel* _label;
-};
-
-/// The room under the slider: two equal halves, the upper one empty, the lower one
-/// holding the scrolled bottom block `lower` (a sibling placed over this room).
-/// When the half is too low for what must stay in sight (the reset button), the
-/// lower part takes what it needs from the empty upper half. When the block does
-/// not fit, its scroll bar stands in the panel's side padding, so that the block
-/// keeps its full width.
-class SplitRest final : public QWidget {
-public:
-    explicit SplitRest(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("restArea"));
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    }
-
-    void setLower(QScrollArea* lower, std::function<int()> keepInSight)
-    {
-        _lower = lower;
-        _keepInSight = std::move(keepInSight);
-        if (QWidget* block = lower->widget()) {
-            block->installEventFilter(this);
-        }
-        _place();
-    }
-
-    QSize sizeHint() const override { return {0, 0}; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        _place();
-    }
-
-    void moveEvent(QMoveEvent* event) override
-    {
-        QWidget::moveEvent(event);
-        _place();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The block's content changed its height (another language, another font).
-        if (event->type() == QEvent::LayoutRequest) {
-            _place();
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-private:
-    void _place()
-    {
-        if (_lower == nullptr || _lower->parentWidget() == nullptr) {
-            return;
-        }
-        const int half = height() - height() / 2;
-        const int lowerHeight = std::max(half, std::min(height(), _keepInSight ? _keepInSight() : 0));
-        const QWidget* block = _lower->widget();
-        const int blockHeight =
-            block == nullptr ? 0
-                             : (block->hasHeightForWidth() ? block->heightForWidth(width()) : block->sizeHint().height());
-        const bool scrolls = blockHeight > lowerHeight;
-        _lower->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        const int bar = scrolls ? _lower->verticalScrollBar()->sizeHint().width() : 0;
-        const QPoint origin = mapTo(_lower->parentWidget(), QPoint(0, height() - lowerHeight));
-        _lower->setGeometry(origin.x(), origin.y(), width() + bar, lowerHeight);
-    }
-
-    QScrollArea* _lower = nullptr;
-    std::function<int()> _keepInSight;
-};
-
-/// A soft edge over the top of a scrolled area, so that a block scrolled to its
-/// end reads as scrolled rather than cut.
-class TopFade final : public QWidget {
-public:
-    static constexpr int fadeHeight = 18;
-
-    /// Fades the top of `area` above `keep`, which is never faded.
-    TopFade(QScrollArea& area, QWidget& keep) : QWidget(&area), _area(area), _keep(keep)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        area.viewport()->installEventFilter(this);
-        QScrollBar* bar = area.verticalScrollBar();
-        connect(bar, &QScrollBar::valueChanged, this, [this] { _follow(); });
-        connect(bar, &QScrollBar::rangeChanged, this, [this] { _follow(); });
-        _follow();
-    }
-
-    void setColor(const QColor& color)
-    {
-        _color = color;
-        update();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-            _follow();
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-    void paintEvent(QPaintEvent* /*event*/) override
-    {
-        QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0.0, _color);
-        QColor clear = _color;
-        clear.setAlpha(0);
-        gradient.setColorAt(1.0, clear);
-        QPainter(this).fillRect(rect(), gradient);
-    }
-
-private:
-    void _follow()
-    {
-        QWidget* viewport = _area.viewport();
-        const int keepTop = _keep.mapTo(viewport, QPoint()).y();
-        const int fade = std::min(fadeHeight, keepTop);
-        setGeometry(viewport->x(), viewport->y(), viewport->width(), std::max(fade, 0));
-        const QScrollBar* bar = _area.verticalScrollBar();
-        setVisible(fade > 0 && bar->value() > bar->minimum());
-        raise();
-    }
-
-    QScrollArea& _area;
-    QWidget& _keep;
-    QColor _color;
-};
 
 QLabel* wrappingLabel(const QString& name, QWidget* parent)
 {

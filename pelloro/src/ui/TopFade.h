@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QScrollArea;
+
+namespace pelloro {
+
+/// A soft edge over the top of a scrolled area, so that a block scrolled to its
+/// end reads as scrolled rather than cut.
+class TopFade final : public QWidget {
+public:
+    static constexpr int fadeHeight = 18;
+
+    /// Fades the top of `area` above `keep`, which is never faded.
+    TopFade(QScrollArea& area, QWidget& keep);
+
+    void setColor(const QColor& color);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void _follow();
+
+    QScrollArea& _area;
+    QWidget& _keep;
+    QColor _color;
+};
+
+} // namespace pelloro
