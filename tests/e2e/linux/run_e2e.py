@@ -116,14 +116,17 @@ class VirtualDisplay:
 class Program:
     """The program started from an assembled installation, output kept in files."""
 
-    def __init__(self, folder, executable, display, arguments=()):
+    def __init__(self, folder, executable, display, arguments=(), launcher=(), env=None):
+        """`launcher` goes before the program on the command line (such as `wine`);
+        `env` replaces the display's environment."""
         self.folder = folder
         self.stdout_path = os.path.join(folder, "stdout.txt")
         self.stderr_path = os.path.join(folder, "stderr.txt")
         with open(self.stdout_path, "w") as out, open(self.stderr_path, "w") as err:
             # Started from another working folder: the program must find its files
             # beside itself, not in the current folder.
-            self.process = subprocess.Popen([os.path.join(folder, executable), *arguments], env=display.env,
+            self.process = subprocess.Popen([*launcher, os.path.join(folder, executable), *arguments],
+                                            env=display.env if env is None else env,
                                             stdout=out, stderr=err, cwd=tempfile.gettempdir())
 
     def wait(self, timeout):
@@ -138,7 +141,7 @@ class Program:
             self.process.wait()
 
     def stderr(self):
-        with open(self.stderr_path) as err:
+        with open(self.stderr_path, errors="replace") as err:
             return err.read()
 
     def reports(self):

@@ -21,12 +21,11 @@ import argparse
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "linux"))
-from run_e2e import Failures, VirtualDisplay, wait_for  # noqa: E402
+from run_e2e import Failures, Program, VirtualDisplay, wait_for  # noqa: E402
 
 START_TIMEOUT = 60
 
@@ -42,35 +41,14 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-class WineProgram:
+def wine_program(folder, display, extra_env):
     """pelloro.exe started through Wine from a copied installation."""
-
-    def __init__(self, folder, display, extra_env):
-        self.folder = folder
-        env = dict(display.env)
-        # The Linux platform choice of the virtual display means nothing to Qt for Windows.
-        env.pop("QT_QPA_PLATFORM", None)
-        env.setdefault("WINEDEBUG", "-all")
-        env.update(extra_env)
-        self.stderr_path = os.path.join(folder, "stderr.txt")
-        with open(self.stderr_path, "w") as err:
-            self.process = subprocess.Popen(["wine", os.path.join(folder, "pelloro.exe")], env=env,
-                                            stdout=subprocess.DEVNULL, stderr=err, cwd=tempfile.gettempdir())
-
-    def wait(self, timeout):
-        try:
-            return self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            return None
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-    def stderr(self):
-        with open(self.stderr_path, errors="replace") as err:
-            return err.read()
+    env = dict(display.env)
+    # The Linux platform choice of the virtual display means nothing to Qt for Windows.
+    env.pop("QT_QPA_PLATFORM", None)
+    env.setdefault("WINEDEBUG", "-all")
+    env.update(extra_env)
+    return Program(folder, "pelloro.exe", display, launcher=("wine",), env=env)
 
 
 def assemble(options, folder, app=None):
@@ -97,7 +75,7 @@ def pixel(display, window, x, y):
 def start(options, folder, display, failures, app=None, extra_env=None):
     installation, env = assemble(options, folder, app)
     env.update(extra_env or {})
-    program = WineProgram(installation, display, env)
+    program = wine_program(installation, display, env)
     window = wait_for(lambda: display.visible_window("Pelloro"), START_TIMEOUT, 0.25)
     if not failures.check(window, "no visible window titled \"Pelloro\""):
         print(program.stderr())
@@ -176,7 +154,7 @@ def case_missing_platform(options, folder, failures):
     with VirtualDisplay() as display:
         installation, env = assemble(options, folder)
         shutil.rmtree(os.path.join(installation, "platforms"))
-        program = WineProgram(installation, display, env)
+        program = wine_program(installation, display, env)
         try:
             code = program.wait(START_TIMEOUT)
             failures.check(code == 1, f"exit code {code}, expected 1")
