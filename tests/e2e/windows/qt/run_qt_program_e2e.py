@@ -15,12 +15,16 @@ Cases:
                     the pad are counted, exit 0 after closing
   missing_platform  no platforms\\qwindows.dll: exit 1 with a message on standard
                     error, no window, no hang
+  system_dark       the theme follows the system and the registry says apps are
+                    dark (AppsUseLightTheme = 0): header, panel and pad in the dark
+                    theme's colours
 """
 
 import argparse
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -29,12 +33,19 @@ from run_e2e import Failures, Program, VirtualDisplay, wait_for  # noqa: E402
 
 START_TIMEOUT = 60
 
-# Background colours of the light theme where no text is: header, panel, pad.
+# Background colours of the light and the dark theme where no text is: header,
+# panel, pad.
 LIGHT_COLOURS = {
     "header": ((500, 10), (247, 249, 255)),
     "panel": ((170, 450), (255, 255, 255)),
     "pad": ((720, 200), (241, 244, 251)),
 }
+DARK_COLOURS = {
+    "header": ((500, 10), (17, 19, 24)),
+    "panel": ((170, 450), (12, 14, 19)),
+    "pad": ((720, 200), (26, 27, 32)),
+}
+PERSONALIZE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
 
 
 def windows_path(path):
@@ -51,7 +62,7 @@ def wine_program(folder, display, extra_env):
     return Program(folder, "pelloro.exe", display, launcher=("wine",), env=env)
 
 
-def assemble(options, folder, app=None):
+def assemble(options, folder, app=None, theme_mode="light"):
     installation = os.path.join(folder, "pelloro")
     shutil.copytree(options.program_dir, installation)
     if app:
@@ -59,7 +70,7 @@ def assemble(options, folder, app=None):
     settings = os.path.join(folder, "settings")
     os.makedirs(os.path.join(settings, "pelloro"))
     with open(os.path.join(settings, "pelloro", "settings.json"), "w") as file:
-        json.dump({"locale": "en", "themeMode": "light"}, file)
+        json.dump({"locale": "en", "themeMode": theme_mode}, file)
     return installation, {"HARNOX_DATA_DIR": windows_path(settings)}
 
 
@@ -72,8 +83,8 @@ def pixel(display, window, x, y):
     return None
 
 
-def start(options, folder, display, failures, app=None, extra_env=None):
-    installation, env = assemble(options, folder, app)
+def start(options, folder, display, failures, app=None, extra_env=None, theme_mode="light"):
+    installation, env = assemble(options, folder, app, theme_mode)
     env.update(extra_env or {})
     program = wine_program(installation, display, env)
     window = wait_for(lambda: display.visible_window("Pelloro"), START_TIMEOUT, 0.25)
@@ -82,6 +93,16 @@ def start(options, folder, display, failures, app=None, extra_env=None):
         program.stop()
         return program, None
     return program, window
+
+
+def check_colours(options, display, window, colours, failures):
+    for name, ((x, y), expected) in colours.items():
+        seen = wait_for(lambda: (p := pixel(display, window, x, y)) and all(
+            abs(a - b) <= 3 for a, b in zip(p, expected)) and p, 10) or pixel(display, window, x, y)
+        failures.check(seen is not None and all(abs(a - b) <= 3 for a, b in zip(seen, expected)),
+                       f"{name} at ({x}, {y}) is {seen}, expected {expected}")
+    if failures.messages:
+        display.run("import", "-window", window, os.path.join(options.artifacts, "windows-window.png"))
 
 
 def close_and_expect_zero(display, program, window, failures):
@@ -106,13 +127,7 @@ def case_window(options, folder, failures):
             # Windows centres the whole frame; the window manager's frame differs a little.
             failures.check(abs(centre_x - (wx + ww / 2)) <= 16 and abs(centre_y - (wy + wh / 2)) <= 40,
                            f"window not centred: client centre ({centre_x}, {centre_y}), work area {ww}x{wh}+{wx}+{wy}")
-            for name, ((x, y), expected) in LIGHT_COLOURS.items():
-                seen = wait_for(lambda: (p := pixel(display, window, x, y)) and all(
-                    abs(a - b) <= 3 for a, b in zip(p, expected)) and p, 10) or pixel(display, window, x, y)
-                failures.check(seen is not None and all(abs(a - b) <= 3 for a, b in zip(seen, expected)),
-                               f"{name} at ({x}, {y}) is {seen}, expected {expected}")
-            if failures.messages:
-                display.run("import", "-window", window, os.path.join(options.artifacts, "windows-window.png"))
+            check_colours(options, display, window, LIGHT_COLOURS, failures)
             close_and_expect_zero(display, program, window, failures)
         finally:
             program.stop()
@@ -166,7 +181,28 @@ def case_missing_platform(options, folder, failures):
             program.stop()
 
 
-CASES = {"window": case_window, "click": case_click, "missing_platform": case_missing_platform}
+def case_system_dark(options, folder, failures):
+    def reg(*arguments):
+        subprocess.run(["wine", "reg", *arguments], env=dict(os.environ, WINEDEBUG="-all"),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+    reg("add", PERSONALIZE_KEY, "/v", "AppsUseLightTheme", "/t", "REG_DWORD", "/d", "0", "/f")
+    try:
+        with VirtualDisplay() as display:
+            program, window = start(options, folder, display, failures, theme_mode="system")
+            if window is None:
+                return
+            try:
+                check_colours(options, display, window, DARK_COLOURS, failures)
+                close_and_expect_zero(display, program, window, failures)
+            finally:
+                program.stop()
+    finally:
+        reg("delete", PERSONALIZE_KEY, "/v", "AppsUseLightTheme", "/f")
+
+
+CASES = {"window": case_window, "click": case_click, "missing_platform": case_missing_platform,
+         "system_dark": case_system_dark}
 
 
 def main():
