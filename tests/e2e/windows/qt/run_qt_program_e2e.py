@@ -55,8 +55,10 @@ def windows_path(path):
 def wine_program(folder, display, extra_env):
     """pelloro.exe started through Wine from a copied installation."""
     env = dict(display.env)
-    # The Linux platform choice of the virtual display means nothing to Qt for Windows.
-    env.pop("QT_QPA_PLATFORM", None)
+    # The Linux platform choice of the virtual display means nothing to Qt for Windows,
+    # and the installation must find its Qt by itself, not through the test's paths.
+    for name in ("QT_QPA_PLATFORM", "QT_PLUGIN_PATH", "WINEPATH"):
+        env.pop(name, None)
     env.setdefault("WINEDEBUG", "-all")
     env.update(extra_env)
     return Program(folder, "pelloro.exe", display, launcher=("wine",), env=env)
