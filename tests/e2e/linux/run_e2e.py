@@ -70,12 +70,19 @@ class VirtualDisplay:
         self.env["DISPLAY"] = f":{number}"
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env.pop("WAYLAND_DISPLAY", None)
-        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(openbox)
-        if not wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 10):
-            raise RuntimeError("openbox did not start")
-        return self
+        # On a busy machine the window manager can be slow to come up, or give up
+        # early: it gets a few chances before the case counts as failed.
+        for _ in range(3):
+            openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.processes.append(openbox)
+            if wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root")
+                        or openbox.poll() is not None, 20) and openbox.poll() is None:
+                return self
+            openbox.kill()
+            openbox.wait()
+        self.__exit__(None, None, None)
+        raise RuntimeError("openbox did not start")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
