@@ -13,6 +13,8 @@
 #include "engine/MethodChannel.h"
 #include "plugin_protocol/WindowOptions.h"
 
+#include "TopLevelWindow.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -33,21 +35,6 @@ using engine::MethodResult;
 
 constexpr double baseDpi = 96.0;
 constexpr UINT_PTR subclassId = 1;
-
-std::wstring toWide(const std::string& utf8)
-{
-    if (utf8.empty() || utf8.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return {};
-    }
-    const int length = static_cast<int>(utf8.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    if (size <= 0) {
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
-    return wide;
-}
 
 /// The scale of the monitor that `window` is on (1.0 = 96 DPI).
 double scaleOf(HWND window)
@@ -169,7 +156,7 @@ private:
     void _apply(HWND window, const WindowOptions& options)
     {
         if (options.title) {
-            SetWindowTextW(window, toWide(*options.title).c_str());
+            SetWindowTextW(window, engine::wideFromUtf8(*options.title).c_str());
         }
         if (options.titleBarStyle) {
             setStyleBits(window, GWL_STYLE, WS_CAPTION, *options.titleBarStyle == TitleBarStyle::normal);

@@ -45,7 +45,7 @@ import tempfile
 import time
 import types
 
-from run_e2e import Failures, Program, VirtualDisplay, wait_for
+from run_e2e import Failures, Program, VirtualDisplay, check_default_size_and_centred, wait_for
 
 # The English texts the screen shows (the product's catalogue), by what they name.
 ENGLISH = {
@@ -284,16 +284,7 @@ def case_window(options, folder, failures):
             window = session.wait_for_window(program, failures)
             if not window:
                 return
-            geometry = wait_for(lambda: (g := display.client_geometry(window))["width"] == 1100
-                                and g["height"] == 760 and g, 10) or display.client_geometry(window)
-            failures.check((geometry["width"], geometry["height"]) == (1100, 760),
-                           f"client size {geometry['width']}x{geometry['height']}, expected 1100x760")
-            wx, wy, ww, wh = display.work_area()
-            centre_x = geometry["x"] + geometry["width"] / 2
-            centre_y = geometry["y"] + geometry["height"] / 2
-            # The frame (title bar, borders) shifts the client area a little.
-            failures.check(abs(centre_x - (wx + ww / 2)) <= 12 and abs(centre_y - (wy + wh / 2)) <= 40,
-                           f"window not centred: client centre ({centre_x}, {centre_y}), work area {ww}x{wh}+{wx}+{wy}")
+            check_default_size_and_centred(display, window, failures, wait=10)
 
             hints = display.run("xprop", "-id", window, "WM_NORMAL_HINTS")
             failures.check("minimum size: 680 by 480" in hints, f"no minimum size hint: {hints.strip()}")

@@ -49,6 +49,21 @@ def wait_for(predicate, timeout, interval=0.1):
         time.sleep(interval)
 
 
+def check_default_size_and_centred(display, window, failures, wait=5, slack_x=12):
+    """The window's client area is 1100x760 and centred on the work area; the frame
+    (title bar, borders) shifts the client area a little."""
+    geometry = wait_for(lambda: (g := display.client_geometry(window))["width"] == 1100
+                        and g["height"] == 760 and g, wait) or display.client_geometry(window)
+    failures.check((geometry["width"], geometry["height"]) == (1100, 760),
+                   f"client size {geometry['width']}x{geometry['height']}, expected 1100x760")
+    wx, wy, ww, wh = display.work_area()
+    centre_x = geometry["x"] + geometry["width"] / 2
+    centre_y = geometry["y"] + geometry["height"] / 2
+    failures.check(abs(centre_x - (wx + ww / 2)) <= slack_x and abs(centre_y - (wy + wh / 2)) <= 40,
+                   f"window not centred: client centre ({centre_x}, {centre_y}), "
+                   f"work area {ww}x{wh}+{wx}+{wy}")
+    return geometry
+
 class VirtualDisplay:
     """An Xvfb server with openbox on it, stopped on exit."""
 
@@ -183,18 +198,7 @@ def case_window(options, folder, failures):
             if not failures.check(window, "no visible window titled \"Pelloro\""):
                 print(program.stderr())
                 return
-            geometry = wait_for(lambda: (g := display.client_geometry(window))["width"] == 1100
-                                and g["height"] == 760 and g, 5) or display.client_geometry(window)
-            failures.check((geometry["width"], geometry["height"]) == (1100, 760),
-                           f"client size {geometry['width']}x{geometry['height']}, expected 1100x760")
-
-            wx, wy, ww, wh = display.work_area()
-            centre_x = geometry["x"] + geometry["width"] / 2
-            centre_y = geometry["y"] + geometry["height"] / 2
-            # The frame (title bar, borders) shifts the client area a little.
-            failures.check(abs(centre_x - (wx + ww / 2)) <= 12 and abs(centre_y - (wy + wh / 2)) <= 40,
-                           f"window not centred: client centre ({centre_x}, {centre_y}), "
-                           f"work area {ww}x{wh}+{wx}+{wy}")
+            check_default_size_and_centred(display, window, failures)
 
             focus = wait_for(lambda: program.window_report("focus"), 5)
             failures.check(focus and focus.get("ok"), f"focus did not succeed: {focus}")

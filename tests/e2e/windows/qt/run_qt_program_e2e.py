@@ -29,7 +29,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "linux"))
-from run_e2e import Failures, Program, VirtualDisplay, wait_for  # noqa: E402
+from run_e2e import Failures, Program, VirtualDisplay, check_default_size_and_centred, wait_for  # noqa: E402
 
 START_TIMEOUT = 60
 
@@ -119,16 +119,8 @@ def case_window(options, folder, failures):
         if window is None:
             return
         try:
-            geometry = wait_for(lambda: (g := display.client_geometry(window))["width"] == 1100
-                                and g["height"] == 760 and g, 10) or display.client_geometry(window)
-            failures.check((geometry["width"], geometry["height"]) == (1100, 760),
-                           f"client size {geometry['width']}x{geometry['height']}, expected 1100x760")
-            wx, wy, ww, wh = display.work_area()
-            centre_x = geometry["x"] + geometry["width"] / 2
-            centre_y = geometry["y"] + geometry["height"] / 2
             # Windows centres the whole frame; the window manager's frame differs a little.
-            failures.check(abs(centre_x - (wx + ww / 2)) <= 16 and abs(centre_y - (wy + wh / 2)) <= 40,
-                           f"window not centred: client centre ({centre_x}, {centre_y}), work area {ww}x{wh}+{wx}+{wy}")
+            check_default_size_and_centred(display, window, failures, wait=10, slack_x=16)
             check_colours(options, display, window, LIGHT_COLOURS, failures)
             close_and_expect_zero(display, program, window, failures)
         finally:
