@@ -51,18 +51,27 @@ def wait_for(predicate, timeout, interval=0.1):
 
 def check_default_size_and_centred(display, window, failures, wait=5, slack_x=12):
     """The window's client area is 1100x760 and centred on the work area; the frame
-    (title bar, borders) shifts the client area a little."""
-    geometry = wait_for(lambda: (g := display.client_geometry(window))["width"] == 1100
-                        and g["height"] == 760 and g, wait) or display.client_geometry(window)
-    failures.check((geometry["width"], geometry["height"]) == (1100, 760),
-                   f"client size {geometry['width']}x{geometry['height']}, expected 1100x760")
+    (title bar, borders) shifts the client area a little. The window may be shown
+    before it is sized and centred (the test app shows its first frame without
+    waiting for the window requests), so both are awaited together."""
     wx, wy, ww, wh = display.work_area()
-    centre_x = geometry["x"] + geometry["width"] / 2
-    centre_y = geometry["y"] + geometry["height"] / 2
-    failures.check(abs(centre_x - (wx + ww / 2)) <= slack_x and abs(centre_y - (wy + wh / 2)) <= 40,
-                   f"window not centred: client centre ({centre_x}, {centre_y}), "
-                   f"work area {ww}x{wh}+{wx}+{wy}")
+
+    def centred(geometry):
+        centre_x = geometry["x"] + geometry["width"] / 2
+        centre_y = geometry["y"] + geometry["height"] / 2
+        return abs(centre_x - (wx + ww / 2)) <= slack_x and abs(centre_y - (wy + wh / 2)) <= 40
+
+    def sized(geometry):
+        return (geometry["width"], geometry["height"]) == (1100, 760)
+
+    geometry = wait_for(lambda: (g := display.client_geometry(window)) and sized(g) and centred(g) and g,
+                        wait) or display.client_geometry(window)
+    failures.check(sized(geometry), f"client size {geometry['width']}x{geometry['height']}, expected 1100x760")
+    failures.check(centred(geometry),
+                   f"window not centred: client centre ({geometry['x'] + geometry['width'] / 2}, "
+                   f"{geometry['y'] + geometry['height'] / 2}), work area {ww}x{wh}+{wx}+{wy}")
     return geometry
+
 
 class VirtualDisplay:
     """An Xvfb server with openbox on it, stopped on exit."""
