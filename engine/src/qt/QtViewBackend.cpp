@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
-#include <QImage>
+#include <QLayout>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -118,9 +118,11 @@ void QtViewBackend::requestFrame()
     }
     postTask([this] {
         if (_view != nullptr && !_surface->isShown()) {
-            QImage image(_view->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            _view->render(&image);
+            _view->ensurePolished();
+            if (QLayout* layout = _view->layout()) {
+                layout->activate();
+            }
+            _paintSeen();
         }
     });
 }
