@@ -81,6 +81,21 @@ class VirtualDisplay:
         self.env = dict(os.environ)
 
     def __enter__(self):
+        # On a busy machine the window manager can be slow to come up, or give up
+        # at once on a display that is not yet usable: each attempt gets a fresh
+        # display and a window manager, and the case fails only after three.
+        problems = []
+        for _ in range(3):
+            problem = self._start()
+            if problem is None:
+                return self
+            problems.append(problem)
+            self.__exit__(None, None, None)
+            self.processes = []
+        raise RuntimeError("no virtual display with a window manager: " + "; ".join(problems))
+
+    def _start(self):
+        """Starts Xvfb and openbox on it; returns what went wrong, or None."""
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
@@ -90,23 +105,21 @@ class VirtualDisplay:
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()
         if not number:
-            raise RuntimeError("Xvfb did not start")
+            return "Xvfb did not start"
         self.env["DISPLAY"] = f":{number}"
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env.pop("WAYLAND_DISPLAY", None)
-        # On a busy machine the window manager can be slow to come up, or give up
-        # early: it gets a few chances before the case counts as failed.
-        for _ in range(3):
+        with tempfile.TemporaryFile(mode="w+") as log:
             openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdout=subprocess.DEVNULL, stderr=log)
             self.processes.append(openbox)
             if wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root")
                         or openbox.poll() is not None, 20) and openbox.poll() is None:
-                return self
+                return None
             openbox.kill()
             openbox.wait()
-        self.__exit__(None, None, None)
-        raise RuntimeError("openbox did not start")
+            log.seek(0)
+            return f"openbox on :{number} ended with {openbox.returncode}: {log.read().strip()[:300]}"
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
