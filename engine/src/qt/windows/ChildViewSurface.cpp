@@ -10,6 +10,8 @@
 
 #include "TopLevelWindow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWindow>
 
 #include <windows.h>
@@ -33,12 +35,36 @@ HINSTANCE engineModule()
     return module;
 }
 
+/// Qt tells its top-level windows of a new application palette or font; the
+/// view's window is a child of a foreign window, so it is told here, and passes
+/// the change on to every widget of the app.
+class ApplicationChangeForwarder final : public QObject {
+public:
+    explicit ApplicationChangeForwarder(QWidget& view) : _view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == QCoreApplication::instance()
+            && (type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange)) {
+            QEvent change(type);
+            QCoreApplication::sendEvent(&_view, &change);
+        }
+        return false;
+    }
+
+private:
+    QWidget& _view;
+};
+
 class ChildViewSurface final : public ViewSurface {
 public:
     ChildViewSurface() = default;
     ~ChildViewSurface() override
     {
         // The view's Qt window is a child of the foreign window: it goes first.
+        _changeForwarder.reset();
         _widget.reset();
         _foreignHost.reset();
         if (_host != nullptr) {
@@ -76,6 +102,8 @@ public:
         _widget->setAttribute(Qt::WA_NativeWindow);
         _widget->winId();
         _widget->windowHandle()->setParent(_foreignHost.get());
+        _changeForwarder = std::make_unique<ApplicationChangeForwarder>(*_widget);
+        QCoreApplication::instance()->installEventFilter(_changeForwarder.get());
         _fillHost();
         _widget->show();
         return true;
@@ -164,6 +192,7 @@ private:
     HWND _host = nullptr;
     std::unique_ptr<QWindow> _foreignHost;
     std::unique_ptr<ViewWidget> _widget;
+    std::unique_ptr<ApplicationChangeForwarder> _changeForwarder;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -82,6 +83,32 @@ TEST(ChildView, IsAHiddenChildUntilTheRunnerPlacesAndShowsItsWindow)
                                                   reinterpret_cast<LPARAM>(L"ImmersiveColorSet"), &result));
     backend.destroyView();
     EXPECT_FALSE(IsWindow(view));
+}
+
+TEST(ChildView, FollowsTheApplicationPaletteAndFont)
+{
+    // The view's window is a child of a foreign window, which Qt does not count
+    // among the top-level windows it tells of such changes.
+    QtViewBackend backend;
+    ASSERT_TRUE(backend.createView(320, 240, ViewEvents{}));
+    auto* content = new QLabel(QStringLiteral("content"));
+    ASSERT_TRUE(backend.setRootView(content));
+
+    const QPalette startPalette = QApplication::palette();
+    const QFont startFont = QApplication::font();
+    QPalette dark = startPalette;
+    dark.setColor(QPalette::Window, QColor(12, 14, 19));
+    QApplication::setPalette(dark);
+    QFont larger = startFont;
+    larger.setPixelSize(31);
+    QApplication::setFont(larger);
+
+    EXPECT_EQ(content->palette().color(QPalette::Window), QColor(12, 14, 19));
+    EXPECT_EQ(content->font().pixelSize(), 31);
+
+    QApplication::setPalette(startPalette);
+    QApplication::setFont(startFont);
+    backend.destroyView();
 }
 
 } // namespace
