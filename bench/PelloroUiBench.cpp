@@ -4,11 +4,10 @@
 //   pressAndGrab:    press and release, then the whole screen rendered (QWidget::grab)
 //   pressAndRepaint: press and release, then only what changed repainted by Qt's
 //                    own update path (the window's backing store)
-//   themeFrame/styleSheet: one frame of the animated change between the light and
-//                    the dark look done by restyling the application (a new style
-//                    sheet each frame, as it once was), then repainted
-//   themeFrame/palette: the same frame as the app root does it now: the palette
-//                    and the colours widgets paint themselves, then repainted
+//   themeFrame:      one frame of the animated change between the light and the
+//                    dark look as the app root does it: the palette, the colours
+//                    the style draws with and those widgets paint themselves, then
+//                    repainted
 #include "app/AppSpec.h"
 #include "app/HarnoxLocaleController.h"
 #include "di/ZelProvider.h"
@@ -103,7 +102,6 @@ BENCHMARK(pressAndRepaint)->Unit(benchmark::kMicrosecond);
 /// iteration, so that every frame has new colours to show.
 void themeFrame(benchmark::State& state)
 {
-    const bool styleSheetEachFrame = state.range(0) == 0;
     Screen screen;
     const harnox::ColorScheme& light = harnox::harnoxColorScheme(harnox::Brightness::light);
     const harnox::ColorScheme& dark = harnox::harnoxColorScheme(harnox::Brightness::dark);
@@ -112,19 +110,14 @@ void themeFrame(benchmark::State& state)
         const double t = (1 + frame++ % 11) / 12.0;
         harnox::HarnoxTheme theme = harnox::HarnoxTheme::light();
         theme.scheme = harnox::lerpColorScheme(light, dark, t);
-        if (styleSheetEachFrame) {
-            theme.apply(*qApp);
-        } else {
-            theme.applyPalette(*qApp);
-        }
+        theme.applyPalette(*qApp);
         screen.container.notifier(harnox::activeColorSchemeProvider).show(theme.scheme);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QApplication::processEvents();
     }
     harnox::HarnoxTheme::light().apply(*qApp);
-    state.SetLabel(styleSheetEachFrame ? "style sheet each frame (before)" : "palette only (now)");
 }
-BENCHMARK(themeFrame)->Arg(0)->Arg(1)->ArgName("paletteOnly")->Unit(benchmark::kMillisecond);
+BENCHMARK(themeFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pelloro

@@ -5,6 +5,7 @@
 #include "app/widgets/HarnoxShell.h"
 #include "ui/ActiveColorScheme.h"
 #include "ui/ThemeModeController.h"
+#include "ui/widgets/HarnoxStyle.h"
 #include "ui/widgets/HarnoxTheme.h"
 #include "ui/widgets/QtColors.h"
 
@@ -17,8 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <set>
-
 namespace harnox {
 namespace {
 
@@ -26,10 +25,13 @@ class HarnoxAppTest : public ::testing::Test {
 protected:
     HarnoxAppTest()
     {
-        // Every scheme published, in order, to see the steps of a change.
+        // Every scheme published, in order, to see the steps of a change; and
+        // whether the application's style drew each of them.
         subscription = frame.container.listen(activeColorSchemeProvider, [this] {
             published.push_back(frame.container.read(activeColorSchemeProvider));
-            sheets.insert(qApp->styleSheet());
+            const auto* style = qobject_cast<const HarnoxStyle*>(qApp->style());
+            styleFollowed = styleFollowed && style != nullptr && style->theme().scheme == published.back();
+            sheetless = sheetless && qApp->styleSheet().isEmpty();
         });
     }
 
@@ -68,7 +70,8 @@ protected:
     testing::FrameTestContainer frame;
     state::Subscription subscription;
     std::vector<ColorScheme> published;
-    std::set<QString> sheets; // the application style sheets in force at each publication
+    bool styleFollowed = true; // the style drew each published scheme
+    bool sheetless = true;     // no application style sheet at any publication
     int homeBuilds = 0;
     std::unique_ptr<HarnoxApp> app;
 };
@@ -122,15 +125,14 @@ TEST_F(HarnoxAppTest, DarkModeAnimatesToTheDarkScheme)
     EXPECT_TRUE(showsEventually(Brightness::light));
     published.clear();
 
-    sheets.clear();
     frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
     EXPECT_TRUE(showsEventually(Brightness::dark));
     EXPECT_TRUE(passedThroughAMix());
-    // The steps between the looks change the palette only; the style sheet is
-    // replaced once, by the dark look's at the end.
-    EXPECT_EQ(sheets, (std::set<QString>{HarnoxTheme::light().styleSheet(), HarnoxTheme::dark().styleSheet()}));
-    EXPECT_EQ(qApp->styleSheet(), HarnoxTheme::dark().styleSheet());
-    // Colours widgets set for themselves survive the restyling of each step.
+    // Each step changes the palette and the colours the style draws with, never
+    // a style sheet.
+    EXPECT_TRUE(styleFollowed);
+    EXPECT_TRUE(sheetless);
+    // Colours widgets set for themselves survive each step.
     auto* version = app->findChild<QLabel*>("appVersion");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
@@ -145,7 +147,7 @@ TEST_F(HarnoxAppTest, LanguageSwitchDuringAThemeChangeEndsInTheNewLookAndLanguag
     QTest::qWait(60); // well inside the 200 ms change
     frame.container.notifier(harnoxLocaleProvider).set(HarnoxLocale::de);
     EXPECT_TRUE(showsEventually(Brightness::dark));
-    EXPECT_EQ(qApp->styleSheet(), HarnoxTheme::dark().styleSheet());
+    EXPECT_EQ(qobject_cast<const HarnoxStyle*>(qApp->style())->theme(), HarnoxTheme::dark());
     // The screen built in the middle of the change ends in the dark colours.
     auto* version = app->findChild<QLabel*>("appVersion");
     ASSERT_NE(version, nullptr);

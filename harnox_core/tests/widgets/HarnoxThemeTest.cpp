@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 namespace harnox {
 namespace {
@@ -27,17 +29,73 @@ TEST(HarnoxThemeTest, LightAndDarkDifferOnlyInTheScheme)
     EXPECT_EQ(dark.palette().color(QPalette::Window), dark.screenBackground());
 }
 
-TEST(HarnoxThemeTest, StyleSheetTakesEveryColourFromTheScheme)
+// Push buttons of each kind, drawn by the theme's style with no style sheet: as
+// tall and as wide with the keyboard focus as without, the focus a 2 px ring
+// in place of the 1 px border; a theme applied later is drawn without
+// restyling the buttons.
+TEST(HarnoxStyleTest, PushButtonsKeepTheirSizeAndShowTheFocusAsARing)
 {
-    for (const HarnoxTheme& theme : {HarnoxTheme::light(), HarnoxTheme::dark()}) {
-        const QString sheet = theme.styleSheet();
-        // Colour names or literal colours would not follow the scheme.
-        EXPECT_FALSE(sheet.contains(QRegularExpression("\\b(white|black|gray|grey)\\b")));
-        EXPECT_TRUE(sheet.contains(qColor(theme.scheme.primary).name()));
-        EXPECT_TRUE(sheet.contains("min-height: 48px"));
-        EXPECT_TRUE(sheet.contains("border-radius: 10px"));
-        EXPECT_TRUE(sheet.contains("border-radius: 12px"));
+    HarnoxTheme::light().apply(*qApp);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    const ColorScheme& light = harnoxColorScheme(Brightness::light);
+    const QRgb screen = qColor(light.surfaceContainerLowest).rgb();
+    struct Case {
+        QString kind;
+        QRgb border;   // the resting 1 px border
+        QRgb ring;     // the focus ring
+        QRgb inside;   // just inside the ring
+        int padding;   // on each side of the text
+    };
+    const Case cases[] = {
+        {QString(), qColor(light.outline).rgb(), qColor(light.primary).rgb(), screen, 20},
+        {QStringLiteral("filled"), qColor(light.primary).rgb(), qColor(light.onPrimaryContainer).rgb(),
+         qColor(light.primary).rgb(), 20},
+        {QStringLiteral("text"), screen, qColor(light.primary).rgb(), screen, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        QWidget window;
+        auto* other = new QPushButton(QStringLiteral("Other"), &window);
+        auto* button = new QPushButton(QStringLiteral("Reset the counts"), &window);
+        if (!c.kind.isEmpty()) {
+            setHarnoxStyleProperty(*button, "harnoxButton", c.kind);
+        }
+        other->move(0, 150);
+        button->move(100, 40);
+        window.resize(400, 200);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::mouseMove(other); // no hover layer on the button
+        other->setFocus(Qt::TabFocusReason);
+        button->resize(button->sizeHint());
+        // The button as it shows on its window's background.
+        const auto shown = [&] { return window.grab(button->geometry()).toImage(); };
+
+        const int textWidth = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        EXPECT_EQ(button->sizeHint(), QSize(textWidth + 2 * (c.padding + 1), 36));
+        const int middle = button->height() / 2;
+        const QImage resting = shown();
+        EXPECT_EQ(resting.pixelColor(0, middle).rgb(), c.border);
+        EXPECT_EQ(resting.pixelColor(1, middle).rgb(), c.inside);
+
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        EXPECT_EQ(button->sizeHint(), QSize(textWidth + 2 * (c.padding + 1), 36));
+        const QImage focused = shown();
+        EXPECT_EQ(focused.pixelColor(0, middle).rgb(), c.ring);
+        EXPECT_EQ(focused.pixelColor(1, middle).rgb(), c.ring);
+        EXPECT_EQ(focused.pixelColor(2, middle).rgb(), c.inside);
+
+        // The dark look reaches the button drawn next, without restyling it.
+        HarnoxTheme::dark().apply(*qApp);
+        const QRgb darkRing = c.kind == QLatin1String("filled")
+                                  ? qColor(harnoxColorScheme(Brightness::dark).onPrimaryContainer).rgb()
+                                  : qColor(harnoxColorScheme(Brightness::dark).primary).rgb();
+        EXPECT_EQ(shown().pixelColor(1, middle).rgb(), darkRing);
+        HarnoxTheme::light().apply(*qApp);
     }
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
 TEST(ColorSchemeLerpTest, MixesEveryRole)

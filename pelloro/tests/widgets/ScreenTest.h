@@ -46,7 +46,7 @@ protected:
 
     void open(QSize size = {1100, 760})
     {
-        harnox::HarnoxTheme::light().apply(*qApp); // the product's style sheet, as the app root sets it
+        harnox::HarnoxTheme::light().apply(*qApp); // the product's style and palette, as the app root sets them
         home = std::make_unique<PelloroHome>(container);
         home->resize(size);
         home->show();

@@ -60,15 +60,12 @@ struct HarnoxApp::Parts {
     }
 
     // Makes `scheme` the look in force: published for custom-painted widgets and
-    // applied to the application's palette; a `settled` look (not a step of an
-    // animated change) also gets its style sheet. A new style sheet repolishes
-    // every widget, which costs far more than a frame of the animation, so the
-    // steps between the two looks change only the palette and what widgets paint
-    // themselves.
+    // given to the application's palette and style. The style draws from the
+    // scheme at paint time, so every step of an animated change is a repaint,
+    // with no restyling of the widgets.
     //
-    // The application is restyled first: a new style sheet repolishes every
-    // widget, which puts back the palette a widget had before it was first
-    // styled; widgets that set their own colours on the change must do so after.
+    // The application is given the look first: widgets that set their own
+    // colours on the change do so after it.
     void show(const ColorScheme& scheme, bool settled)
     {
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QString>
 #include <QVariant>
 
 class QApplication;
@@ -17,9 +16,9 @@ namespace harnox {
 /// one brightness, and the shapes and sizes every screen shares. The light and
 /// the dark theme differ only in the scheme.
 ///
-/// Applied to the application (`apply`), it sets the Fusion style, a palette
-/// built from the scheme's roles and a style sheet for the shapes. Widgets ask
-/// for the shared shapes through dynamic properties:
+/// Applied to the application (`apply`), it sets a palette built from the
+/// scheme's roles and a style over Fusion that draws the shapes (HarnoxStyle);
+/// no style sheet. Widgets ask for the shared shapes through dynamic properties:
 ///   - `harnoxCard` = true on a QFrame: a card (low surface container, radius 12,
 ///     1 px outline-variant border at 50 % opacity);
 ///   - `harnoxButton` = "filled", "outlined" or "text" on a QPushButton (a plain
@@ -39,6 +38,14 @@ struct HarnoxTheme {
     double headerElevation = 1;
     int menuItemHeight = 48;
 
+    // Opacities of the state layers laid over a control (hover, press) and of
+    // disabled content and containers.
+    static constexpr double hoverOpacity = 0.08;
+    static constexpr double pressOpacity = 0.12;
+    static constexpr double disabledContentOpacity = 0.38;
+    static constexpr double disabledContainerOpacity = 0.12;
+    static constexpr double scrollHandleOpacity = 0.45;
+
     static HarnoxTheme light();
     static HarnoxTheme dark();
 
@@ -53,16 +60,14 @@ struct HarnoxTheme {
 
     /// Qt's colour roles taken from the scheme.
     QPalette palette() const;
-    /// The application style sheet for the shared shapes; every colour in it is a
-    /// role of the scheme.
-    QString styleSheet() const;
 
-    /// Makes this the look of `app`: Fusion style, palette and style sheet. Cheap
-    /// to call again with the same theme.
+    /// Makes this the look of `app`: the theme's style (set once) and palette.
+    /// Cheap to call again with the same theme.
     void apply(QApplication& app) const;
 
-    /// Gives `app` this theme's palette only, leaving the style sheet as it is: the
-    /// cheap step of an animated change, whose last step calls `apply`.
+    /// Gives `app` this theme's palette and the style this theme's colours, and
+    /// repaints: the step of an animated change. Does nothing more than `apply`
+    /// once the style is set.
     void applyPalette(QApplication& app) const;
 
     friend bool operator==(const HarnoxTheme&, const HarnoxTheme&) = default;
