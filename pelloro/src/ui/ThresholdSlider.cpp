@@ -250,12 +250,21 @@ void ThresholdSlider::mouseMoveEvent(QMouseEvent* event)
 
 void ThresholdSlider::_showBubble()
 {
-    _placeBubble();
+    _fitBubble();
     _bubble->show();
     _bubble->raise();
 }
 
 void ThresholdSlider::_placeBubble()
+{
+    // A hidden bubble is fitted when it is next shown: measuring its text would
+    // load a font that nothing on screen uses yet.
+    if (!_bubble->isHidden()) {
+        _fitBubble();
+    }
+}
+
+void ThresholdSlider::_fitBubble()
 {
     _bubble->setContent(QString::number(_thresholdMs), _scheme);
     const QWidget* host = _bubble->parentWidget();

@@ -69,7 +69,10 @@ private:
     /// The value whose handle centre is nearest to `centreX`.
     int _valueAt(double centreX) const;
     void _showBubble();
+    /// Keeps a shown bubble over the handle, with the current value.
     void _placeBubble();
+    /// Sizes the bubble to the current value and puts it over the handle.
+    void _fitBubble();
 
     harnox::ColorScheme _scheme;
     std::int64_t _thresholdMs = 500;
