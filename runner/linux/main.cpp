@@ -9,9 +9,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -90,7 +90,9 @@ void reportFirstFrame()
         return;
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::cout << "first-frame " << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << std::endl;
+    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    std::printf("first-frame %lld\n", static_cast<long long>(microseconds));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -103,7 +105,7 @@ int main(int argc, char** argv)
     ViewControllerRef controller =
         engine != nullptr ? ViewControllerCreate(initialWidth, initialHeight, engine) : nullptr;
     if (controller == nullptr) {
-        std::cerr << "Failed to create view controller." << std::endl;
+        std::fputs("Failed to create view controller.\n", stderr);
         return 1;
     }
     ViewRef view = ViewControllerGetView(controller);

@@ -4,7 +4,7 @@
 #include "Engine.h"
 
 #include <cstdio>
-#include <iostream>
+#include <ios>
 #include <memory>
 #include <new>
 
