@@ -1,16 +1,25 @@
-# nlohmann-json is header-only and comes from Debian's nlohmann-json3-dev.
-# For the MinGW-w64 build the host's /usr/include must not enter the search path
-# (its C library headers would shadow MinGW's), so a folder holding only a link to
-# the nlohmann headers is made in the build tree.
-find_path(NLOHMANN_JSON_INCLUDE_DIR nlohmann/json.hpp
-  PATHS /usr/include /usr/local/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(_nlohmann_shim "${CMAKE_BINARY_DIR}/third_party_include")
-if(NOT EXISTS "${_nlohmann_shim}/nlohmann")
-  file(MAKE_DIRECTORY "${_nlohmann_shim}")
-  file(CREATE_LINK "${NLOHMANN_JSON_INCLUDE_DIR}/nlohmann" "${_nlohmann_shim}/nlohmann" SYMBOLIC)
-endif()
+# nlohmann-json is header-only: Debian's nlohmann-json3-dev on Linux, and a CMake
+# package on Windows too (vcpkg and the like install one), found by its config.
 add_library(nlohmann_json_headers INTERFACE)
-target_include_directories(nlohmann_json_headers SYSTEM INTERFACE "${_nlohmann_shim}")
+find_package(nlohmann_json 3.2 CONFIG QUIET)
+if(nlohmann_json_FOUND)
+  target_link_libraries(nlohmann_json_headers INTERFACE nlohmann_json::nlohmann_json)
+elseif(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
+  # The MinGW-w64 build on Linux uses the host's headers, but the host's
+  # /usr/include must not enter the search path (its C library headers would
+  # shadow MinGW's): a folder holding only a link to the nlohmann headers is made
+  # in the build tree.
+  find_path(NLOHMANN_JSON_INCLUDE_DIR nlohmann/json.hpp
+    PATHS /usr/include /usr/local/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  set(_nlohmann_shim "${CMAKE_BINARY_DIR}/third_party_include")
+  if(NOT EXISTS "${_nlohmann_shim}/nlohmann")
+    file(MAKE_DIRECTORY "${_nlohmann_shim}")
+    file(CREATE_LINK "${NLOHMANN_JSON_INCLUDE_DIR}/nlohmann" "${_nlohmann_shim}/nlohmann" SYMBOLIC)
+  endif()
+  target_include_directories(nlohmann_json_headers SYSTEM INTERFACE "${_nlohmann_shim}")
+else()
+  message(FATAL_ERROR "nlohmann-json not found: install its CMake package (nlohmann_jsonConfig.cmake)")
+endif()
 
 if(PELLORO_BUILD_TESTS)
   if(CMAKE_CROSSCOMPILING)

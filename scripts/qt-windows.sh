@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds Qt 6 for Windows (qtbase: Core, Gui, Widgets, Test, the Windows
-# platform plug-in and the styles) with the project's MinGW-w64 toolchain, from
+# Cross-builds Qt 6 for Windows with the project's MinGW-w64 toolchain, from
 # Debian's own qt6-base source package, once, into a cache folder outside the
-# tree. Prints the folder (a CMake prefix) on standard output; later runs only
-# print it.
+# tree: Core, Gui, Widgets, Test, the Windows and offscreen platform plug-ins and
+# the styles, and nothing Pelloro does not use. Prints the folder (a CMake
+# prefix) on standard output; later runs only print it.
 #
 #   PELLORO_QT_WINDOWS_CACHE  the cache folder (default ~/.cache/pelloro/qt6-mingw-<version>)
 set -euo pipefail
@@ -28,9 +28,20 @@ echo "qt-windows: building Qt $version for Windows into $cache (once; about 30 m
 # that holds only deb-src would otherwise replace the machine's binary lists.
 apt_dir=$work/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$apt_dir/cache/archives/partial"
+# The archive is the one this machine already installs Debian's packages from,
+# read off its own apt configuration, so that any mirror works.
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian $suite main" >"$apt_dir/sources.list"
+archive=$(apt-get indextargets --format '$(REPO_URI)' "Release: $suite" "Component: main" \
+  "Identifier: Packages" "Origin: Debian" 2>/dev/null | head -n 1)
+if [ -z "$archive" ]; then
+  # Before the first `apt-get update` the lists carry no origin yet: the entry
+  # for the release's main component is the Debian one.
+  archive=$(apt-get indextargets --format '$(REPO_URI)' "Release: $suite" "Component: main" \
+    "Identifier: Packages" 2>/dev/null | head -n 1)
+fi
+[ -n "$archive" ] || { echo "qt-windows: this machine's apt configuration has no entry for Debian $suite main" >&2; exit 1; }
+echo "deb-src [signed-by=$keyring] $archive $suite main" >"$apt_dir/sources.list"
 apt_options=(
   -o "Dir::Etc::SourceList=$apt_dir/sources.list"
   -o "Dir::Etc::SourceParts=$apt_dir/parts"
@@ -61,8 +72,24 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_network=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF \
+  -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
   >>"$log" 2>&1 || { echo "qt-windows: configuring Qt failed (see $log)" >&2; exit 1; }
-cmake --build "$work/build" --parallel 2 >>"$log" 2>&1 || { echo "qt-windows: building Qt failed (see $log)" >&2; exit 1; }
+
+# The build runs for half an hour: its step count goes to the terminal about
+# once a minute, read off the build tool's own "[done/total]" lines in the log.
+cmake --build "$work/build" --parallel 2 >>"$log" 2>&1 &
+build_pid=$!
+started=$SECONDS
+while kill -0 "$build_pid" 2>/dev/null; do
+  for _ in $(seq 60); do
+    kill -0 "$build_pid" 2>/dev/null || break
+    sleep 1
+  done
+  step=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1)
+  [ -n "$step" ] && echo "qt-windows: step ${step//[][]/} after $(((SECONDS - started) / 60)) min" >&2
+done
+wait "$build_pid" || { echo "qt-windows: building Qt failed (see $log)" >&2; exit 1; }
 cmake --install "$work/build" >>"$log" 2>&1 || { echo "qt-windows: installing Qt failed (see $log)" >&2; exit 1; }
 
 # Qt's plug-ins (module libraries) link the compiler's runtime dynamically: it

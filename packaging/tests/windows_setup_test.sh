@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The setup program under Wine: builds it from the Windows build tree, installs
-# silently in German for the current user (twice, the second time in French over
-# the first: an upgrade in place) and in Japanese for all users, and checks each
-# time the installed files, the Start-menu shortcut, the Apps & features entry,
-# the InstallerLanguage value in the right hive, and the language that Pelloro's
-# own resolution then picks at a first start. Then uninstalls silently (once with
+# silently for the current user three times (German; French over it, an upgrade
+# in place; Italian while another program holds the installed program file open
+# for a moment) and in Japanese for all users, and checks each time the installed
+# files, the Start-menu shortcut, the Apps & features entry, the InstallerLanguage
+# value in the right hive, and the language that Pelloro's own resolution then
+# picks at a first start. Then uninstalls silently (once with
 # the user's Harnox key already gone and the settings folder read-only) and checks
 # that nothing it installed remains while the user's settings.json is still there.
 # An unknown language fails with exit code 2 and installs nothing.
 #
-# Usage: windows_setup_test.sh BUILD_DIR CMAKE PROBE.exe
+# Usage: windows_setup_test.sh BUILD_DIR CMAKE PROBE.exe HOLD_FILE.exe
 set -uo pipefail
 build_dir=$1
 cmake=$2
 probe=$3
+hold_file=$4
 
 failures=0
 fail() {
@@ -26,6 +28,9 @@ setup=$(ls "$build_dir"/packages/pelloro-*-setup.exe)
 tree="$build_dir/packaging/windows/stage/tree"
 
 unset HARNOX_LOCALE HARNOX_DATA_DIR
+# Wine's menu builder, which a new shortcut starts, reads the installed program
+# for its icon after the setup program has exited: it is not under test here.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 unix_path() { winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 appdata=$(unix_path '%APPDATA%')
 local_appdata=$(unix_path '%LOCALAPPDATA%')
@@ -90,14 +95,37 @@ user_shortcuts="$appdata/Microsoft/Windows/Start Menu/Programs"
 machine_shortcuts="$program_data/Microsoft/Windows/Start Menu/Programs"
 # The probe resolves with nothing saved: its settings live in memory only.
 
+# Runs the setup program and waits until every process it left behind has ended
+# (Wine's own helpers among them), so that the next step finds no file held open.
+run_setup() {
+  wine "$setup" "$@"
+  local code=$?
+  wineserver -w
+  return "$code"
+}
+
 echo "--- current user, German" >&2
-wine "$setup" /S /LANG=de || fail "installing for the current user failed"
+run_setup /S /LANG=de || fail "installing for the current user failed"
 check_installation "$user_folder" HKCU "$user_shortcuts" de
 [ -z "$(registry_value HKLM "$language_key" InstallerLanguage)" ] || fail "a current-user installation wrote HKLM"
 
 echo "--- current user again, French over German" >&2
-wine "$setup" /S /LANG=fr || fail "installing again failed"
+run_setup /S /LANG=fr || fail "installing again failed"
 check_installation "$user_folder" HKCU "$user_shortcuts" fr
+
+echo "--- current user again, Italian, while something holds the program file for two seconds" >&2
+ready=$(mktemp -u)
+wine "$hold_file" "$(winepath -w "$user_folder/pelloro.exe")" 2000 "$(winepath -w "$ready")" &
+holder=$!
+for _ in $(seq 100); do
+  [ -e "$ready" ] && break
+  sleep 0.2
+done
+[ -e "$ready" ] || fail "the program file was not held"
+run_setup /S /LANG=it || fail "installing while the program file was held failed"
+wait "$holder"
+rm -f "$ready"
+check_installation "$user_folder" HKCU "$user_shortcuts" it
 
 echo "--- uninstalling, the user's Harnox key already gone, the settings folder read-only" >&2
 wine reg delete 'HKCU\Software\Harnox' /f >/dev/null 2>&1
@@ -107,14 +135,14 @@ chmod u+w "$(dirname "$settings")"
 check_removed "$user_folder" HKCU "$user_shortcuts"
 
 echo "--- all users, Japanese" >&2
-wine "$setup" /S /ALLUSERS /LANG=ja || fail "installing for all users failed"
+run_setup /S /ALLUSERS /LANG=ja || fail "installing for all users failed"
 check_installation "$machine_folder" HKLM "$machine_shortcuts" ja
 [ -z "$(registry_value HKCU "$language_key" InstallerLanguage)" ] || fail "an all-users installation wrote HKCU"
 uninstall HKLM
 check_removed "$machine_folder" HKLM "$machine_shortcuts"
 
 echo "--- a language that is not offered" >&2
-wine "$setup" /S /LANG=xx
+run_setup /S /LANG=xx
 code=$?
 [ "$code" = 2 ] || fail "an unknown language gave exit code $code, not 2"
 [ ! -e "$user_folder" ] || fail "an unknown language still installed"

@@ -296,9 +296,33 @@ Function InstallModePageLeave
   Call UseInstallMode
 FunctionEnd
 
+; An installation over an earlier one waits, up to ten seconds, while something
+; still holds the program file open: a virus scanner, or the shell reading the
+; icon for the shortcut the earlier installation made. A running Pelloro holds it
+; for longer, and the file copy that follows then fails with exit code 2.
+Function WaitWhileProgramFileIsHeld
+  IfFileExists "$INSTDIR\${PRODUCT_ID}.exe" 0 done
+  StrCpy $R9 0
+  ${Do}
+    ClearErrors
+    FileOpen $R8 "$INSTDIR\${PRODUCT_ID}.exe" a
+    ${IfNot} ${Errors}
+      FileClose $R8
+      ${Break}
+    ${EndIf}
+    IntOp $R9 $R9 + 1
+    ${If} $R9 >= 50
+      ${Break}
+    ${EndIf}
+    Sleep 200
+  ${Loop}
+  done:
+FunctionEnd
+
 Section "Pelloro" SectionProgram
   SectionIn RO
   SetOverwrite on
+  Call WaitWhileProgramFileIsHeld
   ; The files of the installation tree (generated list).
   !include "${INSTALL_LIST}"
   SetOutPath "$INSTDIR"

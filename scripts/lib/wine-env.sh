@@ -1,10 +1,13 @@
 # Sourced: a private Wine prefix for the project's Windows tests, created on first
-# use. No Mono or Gecko installers, no Wine debug chatter.
+# use. No Mono or Gecko installers, no Wine debug chatter, and no menu builder:
+# Wine starts it for every shortcut a setup program creates, where it writes
+# menu entries into the host's desktop and, still running after the setup
+# program has exited, holds the shortcut's target open.
 wine_env_setup() {
   local prefix=$1
   export WINEPREFIX=$prefix
   export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEARCH=win64
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX (once)..." >&2
