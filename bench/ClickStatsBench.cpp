@@ -1,6 +1,6 @@
 // The cost of folding one press into the statistics, by the number of presses
 // still inside the 2000 ms window.
-#include "logic/ClickStats.h"
+#include "pelloro/logic/ClickStats.h"
 
 #include <benchmark/benchmark.h>
 

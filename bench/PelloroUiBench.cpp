@@ -8,18 +8,18 @@
 //                    dark look as the app root does it: the palette, the colours
 //                    the style draws with and those widgets paint themselves, then
 //                    repainted
-#include "app/AppSpec.h"
-#include "app/HarnoxLocaleController.h"
-#include "di/ZelProvider.h"
-#include "platform/WallClock.h"
-#include "services/MemorySettingsService.h"
-#include "services/SettingsService.h"
-#include "state/ProviderContainer.h"
-#include "ui/ClickArea.h"
-#include "ui/PelloroHome.h"
-#include "ui/ActiveColorScheme.h"
-#include "ui/widgets/ColorSchemeLerp.h"
-#include "ui/widgets/HarnoxTheme.h"
+#include "harnox/app/AppSpec.h"
+#include "harnox/app/HarnoxLocaleController.h"
+#include "pelloro/logic/ZelProvider.h"
+#include "harnox/platform/WallClock.h"
+#include "harnox/services/MemorySettingsService.h"
+#include "harnox/services/SettingsService.h"
+#include "harnox/state/ProviderContainer.h"
+#include "pelloro/ui/ClickArea.h"
+#include "pelloro/ui/PelloroHome.h"
+#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorSchemeLerp.h"
+#include "harnox/ui/widgets/HarnoxTheme.h"
 
 #include <benchmark/benchmark.h>
 

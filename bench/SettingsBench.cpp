@@ -1,6 +1,6 @@
 // Turning the settings into the file's text and back.
-#include "services/JsonSettingsService.h"
-#include "services/SettingsDocument.h"
+#include "harnox/services/JsonSettingsService.h"
+#include "harnox/services/SettingsDocument.h"
 
 #include <benchmark/benchmark.h>
 

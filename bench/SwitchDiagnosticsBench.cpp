@@ -1,7 +1,7 @@
 // The cost of recording one input event in the switch diagnostics (a press, a
 // release or a wheel notch) once the log is full, so every event also drops the
 // oldest one; and of the per-button figures a view asks for at each refresh.
-#include "logic/SwitchDiagnostics.h"
+#include "pelloro/logic/SwitchDiagnostics.h"
 
 #include <benchmark/benchmark.h>
 

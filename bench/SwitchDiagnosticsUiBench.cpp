@@ -2,13 +2,13 @@
 //   logRepaint: the event log's table painted again, as after every refresh
 //   refresh:    the figures and the log brought up to date after one more event,
 //               then the window's changed parts painted
-#include "app/AppSpec.h"
-#include "services/MemorySettingsService.h"
-#include "services/SettingsService.h"
-#include "state/ProviderContainer.h"
-#include "ui/diagnostics/DiagnosticsPressArea.h"
-#include "ui/diagnostics/SwitchDiagnosticsWindow.h"
-#include "ui/widgets/HarnoxTheme.h"
+#include "harnox/app/AppSpec.h"
+#include "harnox/services/MemorySettingsService.h"
+#include "harnox/services/SettingsService.h"
+#include "harnox/state/ProviderContainer.h"
+#include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
+#include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
+#include "harnox/ui/widgets/HarnoxTheme.h"
 
 #include <benchmark/benchmark.h>
 

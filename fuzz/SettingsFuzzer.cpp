@@ -3,7 +3,7 @@
 // (a file the program wrote always reads back exactly), and wherever the whole
 // input is plain JSON the text must be exactly what the JSON writer gives (the
 // file's layout does not depend on the lenient reading).
-#include "services/SettingsDocument.h"
+#include "harnox/services/SettingsDocument.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -17,8 +17,8 @@ command -v "$compiler" >/dev/null || { echo "windows-qt-syntax: $compiler is mis
 # /usr/include must not shadow MinGW's C library).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/app"
-sed 's/@HARNOX_HOME_URL@/https:\/\/harnox.example/' harnox_core/src/app/BuildSettings.h.in >"$work/app/BuildSettings.h"
+mkdir -p "$work/harnox/app"
+sed 's/@HARNOX_HOME_URL@/https:\/\/harnox.example/' harnox_core/src/harnox/app/BuildSettings.h.in >"$work/harnox/app/BuildSettings.h"
 ln -s /usr/include/nlohmann "$work/nlohmann"
 ln -s /usr/include/gtest "$work/gtest"
 ln -s /usr/include/gmock "$work/gmock"

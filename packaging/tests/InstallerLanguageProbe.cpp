@@ -3,11 +3,11 @@
 // registry and the user's locale, with nothing saved yet. The setup program's
 // test runs it after an installation.
 
-#include "app/AppSpec.h"
-#include "app/HarnoxLocale.h"
-#include "app/HarnoxLocaleController.h"
-#include "services/MemorySettingsService.h"
-#include "services/SettingsService.h"
+#include "harnox/app/AppSpec.h"
+#include "harnox/app/HarnoxLocale.h"
+#include "harnox/app/HarnoxLocaleController.h"
+#include "harnox/services/MemorySettingsService.h"
+#include "harnox/services/SettingsService.h"
 
 #include <iostream>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppSpec.h"
+#include "harnox/app/AppSpec.h"
 
 namespace pelloro {
 

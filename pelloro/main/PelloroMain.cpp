@@ -2,8 +2,8 @@
 // It hands the product's identity and its one screen to the shared start-up
 // sequence; the command-line arguments are not used.
 #include "PelloroIdentity.h"
-#include "app/widgets/HarnoxBootstrap.h"
-#include "ui/PelloroHome.h"
+#include "harnox/app/widgets/HarnoxBootstrap.h"
+#include "pelloro/ui/PelloroHome.h"
 
 #include "engine/AppBinding.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/HarnoxLocale.h"
-#include "ui/ThemeMode.h"
+#include "harnox/app/HarnoxLocale.h"
+#include "harnox/ui/ThemeMode.h"
 
 #include <QString>
 

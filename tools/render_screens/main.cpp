@@ -3,18 +3,18 @@
 // files for a look by eye; at the default size also the About dialog with its
 // licences shown. Runs offscreen; usage: render_screens OUTPUT_FOLDER
 #include "DiagnosticsScreens.h"
-#include "app/AppSpec.h"
-#include "app/HarnoxLocaleController.h"
-#include "app/widgets/HarnoxAboutDialog.h"
-#include "app/widgets/HarnoxApp.h"
-#include "di/ZelProvider.h"
-#include "platform/WallClock.h"
-#include "services/MemorySettingsService.h"
-#include "services/SettingsService.h"
-#include "state/ProviderContainer.h"
-#include "ui/PelloroHome.h"
-#include "ui/ThemeModeController.h"
-#include "ui/widgets/SystemBrightness.h"
+#include "harnox/app/AppSpec.h"
+#include "harnox/app/HarnoxLocaleController.h"
+#include "harnox/app/widgets/HarnoxAboutDialog.h"
+#include "harnox/app/widgets/HarnoxApp.h"
+#include "pelloro/logic/ZelProvider.h"
+#include "harnox/platform/WallClock.h"
+#include "harnox/services/MemorySettingsService.h"
+#include "harnox/services/SettingsService.h"
+#include "harnox/state/ProviderContainer.h"
+#include "pelloro/ui/PelloroHome.h"
+#include "harnox/ui/ThemeModeController.h"
+#include "harnox/ui/widgets/SystemBrightness.h"
 
 #include <QApplication>
 #include <QDir>

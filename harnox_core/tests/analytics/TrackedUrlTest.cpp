@@ -1,4 +1,4 @@
-#include "analytics/TrackedUrl.h"
+#include "harnox/analytics/TrackedUrl.h"
 
 #include <gtest/gtest.h>
 

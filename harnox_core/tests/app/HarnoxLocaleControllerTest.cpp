@@ -1,8 +1,8 @@
-#include "app/HarnoxLocaleController.h"
+#include "harnox/app/HarnoxLocaleController.h"
 
-#include "app/AppSpec.h"
-#include "app/LocaleSources.h"
-#include "services/MemorySettingsService.h"
+#include "harnox/app/AppSpec.h"
+#include "harnox/app/LocaleSources.h"
+#include "harnox/services/MemorySettingsService.h"
 #include "support/FakeLocaleSources.h"
 #include "support/HarnoxLocalePrinter.h"
 

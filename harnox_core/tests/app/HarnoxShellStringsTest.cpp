@@ -1,7 +1,7 @@
-#include "app/HarnoxShellStrings.h"
+#include "harnox/app/HarnoxShellStrings.h"
 
-#include "app/HarnoxLocaleController.h"
-#include "services/MemorySettingsService.h"
+#include "harnox/app/HarnoxLocaleController.h"
+#include "harnox/services/MemorySettingsService.h"
 #include "support/FixedLocaleController.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 namespace harnox {
 namespace {
 
-// The eight texts of a record with their names.
-std::array<std::pair<const char*, const std::string*>, 8> fieldsOf(const HarnoxShellStrings& strings)
+// The texts of a record with their names.
+std::array<std::pair<const char*, const std::string*>, 9> fieldsOf(const HarnoxShellStrings& strings)
 {
     return {{
         {"switchToDark", &strings.switchToDark},
@@ -25,6 +25,7 @@ std::array<std::pair<const char*, const std::string*>, 8> fieldsOf(const HarnoxS
         {"switchToLight", &strings.switchToLight},
         {"languageTooltip", &strings.languageTooltip},
         {"about", &strings.about},
+        {"moreActions", &strings.moreActions},
         {"aboutNote", &strings.aboutNote},
         {"tagline", &strings.tagline},
         {"feedbackLabel", &strings.feedbackLabel},

@@ -1,4 +1,4 @@
-#include "app/LocaleResolution.h"
+#include "harnox/app/LocaleResolution.h"
 
 #include "support/HarnoxLocalePrinter.h"
 

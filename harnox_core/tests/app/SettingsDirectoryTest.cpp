@@ -1,4 +1,4 @@
-#include "app/SettingsDirectory.h"
+#include "harnox/app/SettingsDirectory.h"
 
 #include <gtest/gtest.h>
 

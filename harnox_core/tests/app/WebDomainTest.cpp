@@ -1,4 +1,4 @@
-#include "app/WebDomain.h"
+#include "harnox/app/WebDomain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/WindowPreparation.h"
+#include "harnox/app/WindowPreparation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/InstallerLanguage.h"
+#include "harnox/platform/InstallerLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/SystemLocale.h"
+#include "harnox/platform/SystemLocale.h"
 
 #include "support/FakeLocaleSources.h"
 

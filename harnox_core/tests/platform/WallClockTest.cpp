@@ -1,4 +1,4 @@
-#include "platform/WallClock.h"
+#include "harnox/platform/WallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/Whitespace.h"
+#include "harnox/platform/Whitespace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/OpenUrl.h"
+#include "harnox/app/OpenUrl.h"
 
 #include "support/TemporaryFolder.h"
 

@@ -1,6 +1,6 @@
 // The settings file as other processes, a killed writer and hostile files leave it.
-#include "app/SettingsDirectory.h"
-#include "services/JsonSettingsService.h"
+#include "harnox/app/SettingsDirectory.h"
+#include "harnox/services/JsonSettingsService.h"
 
 #include "support/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Environment.h"
+#include "harnox/platform/Environment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/JsonSettingsService.h"
+#include "harnox/services/JsonSettingsService.h"
 
 #include "support/TemporaryFolder.h"
 

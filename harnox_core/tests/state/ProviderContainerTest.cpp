@@ -1,4 +1,4 @@
-#include "state/ProviderContainer.h"
+#include "harnox/state/ProviderContainer.h"
 
 #include <gtest/gtest.h>
 

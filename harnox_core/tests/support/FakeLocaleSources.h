@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocaleSources.h"
+#include "harnox/app/LocaleSources.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WallClock.h"
+#include "harnox/platform/WallClock.h"
 
 namespace harnox::testing {
 

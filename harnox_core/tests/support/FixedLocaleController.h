@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HarnoxLocaleController.h"
+#include "harnox/app/HarnoxLocaleController.h"
 
 namespace harnox::testing {
 

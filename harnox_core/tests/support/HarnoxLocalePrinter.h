@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HarnoxLocale.h"
+#include "harnox/app/HarnoxLocale.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "ui/Argb.h"
+#include "harnox/ui/Argb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/ColorMath.h"
+#include "harnox/ui/ColorMath.h"
 
 #include <gtest/gtest.h>
 

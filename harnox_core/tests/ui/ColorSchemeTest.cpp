@@ -1,7 +1,7 @@
-#include "ui/ColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 
-#include "ui/ColorMath.h"
-#include "ui/SchemePalettes.h"
+#include "harnox/ui/ColorMath.h"
+#include "harnox/ui/SchemePalettes.h"
 
 #include <gtest/gtest.h>
 

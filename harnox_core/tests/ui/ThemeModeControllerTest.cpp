@@ -1,7 +1,7 @@
-#include "ui/ThemeModeController.h"
+#include "harnox/ui/ThemeModeController.h"
 
-#include "services/MemorySettingsService.h"
-#include "services/SettingsService.h"
+#include "harnox/services/MemorySettingsService.h"
+#include "harnox/services/SettingsService.h"
 
 #include <gtest/gtest.h>
 

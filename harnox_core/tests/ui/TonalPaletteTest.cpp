@@ -1,6 +1,6 @@
-#include "ui/TonalPalette.h"
+#include "harnox/ui/TonalPalette.h"
 
-#include "ui/ColorMath.h"
+#include "harnox/ui/ColorMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FrameTestContainer.h"
-#include "ui/ActiveColorScheme.h"
-#include "ui/widgets/HarnoxLogo.h"
-#include "ui/widgets/HarnoxSectionHeader.h"
-#include "ui/widgets/QtColors.h"
+#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/widgets/HarnoxLogo.h"
+#include "harnox/ui/widgets/HarnoxSectionHeader.h"
+#include "harnox/ui/widgets/QtColors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/AppSpec.h"
-#include "app/HarnoxLocaleController.h"
-#include "platform/WallClock.h"
-#include "services/MemorySettingsService.h"
-#include "services/SettingsService.h"
-#include "state/ProviderContainer.h"
+#include "harnox/app/AppSpec.h"
+#include "harnox/app/HarnoxLocaleController.h"
+#include "harnox/platform/WallClock.h"
+#include "harnox/services/MemorySettingsService.h"
+#include "harnox/services/SettingsService.h"
+#include "harnox/state/ProviderContainer.h"
 #include "support/FakeWallClock.h"
 #include "support/FixedLocaleController.h"
-#include "ui/widgets/SystemBrightness.h"
+#include "harnox/ui/widgets/SystemBrightness.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
-#include "app/widgets/HarnoxApp.h"
+#include "harnox/app/widgets/HarnoxApp.h"
 
 #include "FrameTestContainer.h"
 #include "WidgetTestSupport.h"
-#include "app/widgets/HarnoxShell.h"
-#include "ui/ActiveColorScheme.h"
-#include "ui/ThemeModeController.h"
-#include "ui/widgets/HarnoxStyle.h"
-#include "ui/widgets/HarnoxTheme.h"
-#include "ui/widgets/QtColors.h"
+#include "harnox/app/widgets/HarnoxShell.h"
+#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ThemeModeController.h"
+#include "harnox/ui/widgets/HarnoxStyle.h"
+#include "harnox/ui/widgets/HarnoxTheme.h"
+#include "harnox/ui/widgets/QtColors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "app/widgets/HarnoxShell.h"
+#include "harnox/app/widgets/HarnoxShell.h"
 
 #include "FrameTestContainer.h"
 #include "WidgetTestSupport.h"
-#include "app/widgets/HarnoxAboutDialog.h"
-#include "ui/ActiveColorScheme.h"
-#include "ui/widgets/HarnoxIcons.h"
-#include "ui/widgets/HarnoxTheme.h"
-#include "ui/widgets/QtColors.h"
+#include "harnox/app/widgets/HarnoxAboutDialog.h"
+#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/widgets/HarnoxIcons.h"
+#include "harnox/ui/widgets/HarnoxTheme.h"
+#include "harnox/ui/widgets/QtColors.h"
 
 #include <gtest/gtest.h>
 
@@ -149,15 +149,16 @@ TEST_F(HarnoxShellTest, EveryFrameTextFollowsALanguageSwitchAtOnce)
         const char* themeTip;
         const char* languageTip;
         const char* about;
+        const char* moreActions;
         const char* footer;
         const char* feedbackPath;
     };
     const Expected languages[] = {
-        {HarnoxLocale::en, "Switch to light", "Interface language", "About",
+        {HarnoxLocale::en, "Switch to light", "Interface language", "About", "More actions",
          "Harnox — utilities for your PC · Feedback on harnox.example", "/feedback/"},
-        {HarnoxLocale::de, "Zum hellen Design wechseln", "Sprache der Oberfläche", "Über",
+        {HarnoxLocale::de, "Zum hellen Design wechseln", "Sprache der Oberfläche", "Über", "Weitere Aktionen",
          "Harnox — Werkzeuge für Ihren PC · Feedback auf harnox.example", "/de/feedback/"},
-        {HarnoxLocale::ja, "ライトテーマに切り替え", "インターフェース言語", "このアプリについて",
+        {HarnoxLocale::ja, "ライトテーマに切り替え", "インターフェース言語", "このアプリについて", "その他の操作",
          "Harnox — PCのためのツール · harnox.example でフィードバック", "/ja/feedback/"},
     };
     for (const Expected& expected : languages) {
@@ -165,6 +166,7 @@ TEST_F(HarnoxShellTest, EveryFrameTextFollowsALanguageSwitchAtOnce)
         frame.container.notifier(harnoxLocaleProvider).set(expected.locale);
         EXPECT_EQ(button("themeButton")->toolTip(), QString::fromUtf8(expected.themeTip));
         EXPECT_EQ(button("languageButton")->toolTip(), QString::fromUtf8(expected.languageTip));
+        EXPECT_EQ(button("overflowButton")->accessibleName(), QString::fromUtf8(expected.moreActions));
         withOpenedMenu(button("overflowButton"), [&](QMenu& menu) {
             ASSERT_EQ(menu.actions().size(), 1);
             EXPECT_EQ(menu.actions()[0]->text(), QString::fromUtf8(expected.about));

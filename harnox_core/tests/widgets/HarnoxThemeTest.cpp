@@ -1,7 +1,7 @@
-#include "ui/ActiveColorScheme.h"
-#include "ui/widgets/ColorSchemeLerp.h"
-#include "ui/widgets/HarnoxTheme.h"
-#include "ui/widgets/QtColors.h"
+#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorSchemeLerp.h"
+#include "harnox/ui/widgets/HarnoxTheme.h"
+#include "harnox/ui/widgets/QtColors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/AppsBrightness.h"
+#include "harnox/ui/AppsBrightness.h"
 
 #include <gtest/gtest.h>
 

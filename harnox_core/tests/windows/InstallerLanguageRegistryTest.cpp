@@ -1,8 +1,8 @@
-#include "platform/InstallerLanguage.h"
+#include "harnox/platform/InstallerLanguage.h"
 
-#include "app/AppSpec.h"
-#include "app/HarnoxLocaleController.h"
-#include "services/MemorySettingsService.h"
+#include "harnox/app/AppSpec.h"
+#include "harnox/app/HarnoxLocaleController.h"
+#include "harnox/services/MemorySettingsService.h"
 #include "support/HarnoxLocalePrinter.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // apostrophes, no-break spaces, colons and units. Marks are written as escapes so
 // that look-alike characters cannot be confused here.
 
-#include "l10n/AppStrings.h"
+#include "pelloro/l10n/AppStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "l10n/AppStrings.h"
-#include "l10n/DiagnosticsWording.h"
+#include "pelloro/l10n/AppStrings.h"
+#include "pelloro/l10n/DiagnosticsWording.h"
 
 #include <gtest/gtest.h>
 

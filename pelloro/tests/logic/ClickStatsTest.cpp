@@ -1,4 +1,4 @@
-#include "logic/ClickStats.h"
+#include "pelloro/logic/ClickStats.h"
 
 #include <gtest/gtest.h>
 

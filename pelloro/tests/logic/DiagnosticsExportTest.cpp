@@ -1,5 +1,5 @@
-#include "logic/DiagnosticsExport.h"
-#include "platform/Utf8Path.h"
+#include "pelloro/logic/DiagnosticsExport.h"
+#include "harnox/platform/Utf8Path.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

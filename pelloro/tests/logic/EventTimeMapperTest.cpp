@@ -1,4 +1,4 @@
-#include "logic/EventTimeMapper.h"
+#include "pelloro/logic/EventTimeMapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "logic/BounceWindowSetting.h"
-#include "logic/SwitchDiagnostics.h"
-#include "services/MemorySettingsService.h"
+#include "pelloro/logic/BounceWindowSetting.h"
+#include "pelloro/logic/SwitchDiagnostics.h"
+#include "harnox/services/MemorySettingsService.h"
 
 #include <gtest/gtest.h>
 

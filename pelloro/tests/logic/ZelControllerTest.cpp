@@ -1,6 +1,6 @@
-#include "di/ZelProvider.h"
-#include "platform/WallClock.h"
-#include "services/MemorySettingsService.h"
+#include "pelloro/logic/ZelProvider.h"
+#include "harnox/platform/WallClock.h"
+#include "harnox/services/MemorySettingsService.h"
 #include "support/FakeWallClock.h"
 
 #include <gtest/gtest.h>

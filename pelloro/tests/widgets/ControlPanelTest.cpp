@@ -1,9 +1,9 @@
 #include "ScreenTest.h"
 
-#include "l10n/AppStrings.h"
-#include "ui/ScreenText.h"
-#include "ui/ThresholdSlider.h"
-#include "ui/widgets/HarnoxSectionHeader.h"
+#include "pelloro/l10n/AppStrings.h"
+#include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/ThresholdSlider.h"
+#include "harnox/ui/widgets/HarnoxSectionHeader.h"
 
 #include <QPushButton>
 #include <QTest>

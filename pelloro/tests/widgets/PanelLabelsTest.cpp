@@ -1,5 +1,5 @@
-#include "ui/LabelSlot.h"
-#include "ui/TwoPartLabel.h"
+#include "pelloro/ui/LabelSlot.h"
+#include "pelloro/ui/TwoPartLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ScreenTest.h"
 
-#include "ui/ThresholdSlider.h"
+#include "pelloro/ui/ThresholdSlider.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "ScreenTest.h"
 
-#include "l10n/AppStrings.h"
-#include "ui/ScreenText.h"
+#include "pelloro/l10n/AppStrings.h"
+#include "pelloro/ui/ScreenText.h"
 
 #include <QAccessibleValueInterface>
 #include <QLabel>

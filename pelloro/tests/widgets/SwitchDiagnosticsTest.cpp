@@ -1,9 +1,9 @@
 #include "ScreenTest.h"
 
-#include "logic/SwitchDiagnostics.h"
-#include "ui/diagnostics/DiagnosticsPressArea.h"
-#include "ui/diagnostics/SwitchDiagnosticsEntry.h"
-#include "ui/diagnostics/SwitchDiagnosticsWindow.h"
+#include "pelloro/logic/SwitchDiagnostics.h"
+#include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
+#include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
+#include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
 
 #include <QMenu>
 #include <QMouseEvent>

@@ -37,7 +37,7 @@ def run(options, folder, failures):
                 return
             screen = Screen.find()
             display.run("xdotool", "windowactivate", "--sync", window)
-            overflow = wait_for(lambda: screen.node("push button", name="About"), 10)
+            overflow = wait_for(lambda: screen.node("push button", name="More actions"), 10)
             if not failures.check(overflow, "the overflow menu's button is not in the accessibility tree"):
                 return
             # The menu pops up as a window of its own, which the accessibility

@@ -5,9 +5,9 @@
 // here.
 
 #include "PelloroIdentity.h"
-#include "app/widgets/HarnoxBootstrap.h"
-#include "di/ZelProvider.h"
-#include "ui/PelloroHome.h"
+#include "harnox/app/widgets/HarnoxBootstrap.h"
+#include "pelloro/logic/ZelProvider.h"
+#include "pelloro/ui/PelloroHome.h"
 
 #include "engine/AppBinding.h"
 

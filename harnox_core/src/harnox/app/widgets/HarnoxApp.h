@@ -1,0 +1,41 @@
+#pragma once
+
+#include "harnox/state/ProviderContainer.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace harnox {
+
+/// Builds the product's home screen inside `parent`, taking the state container
+/// as its build context.
+using HomeBuilder = std::function<QWidget*(state::ProviderContainer&, QWidget* parent)>;
+
+/// The root of the interface: names the window after the product, applies the
+/// light or dark theme by the theme mode (following the system's preference in
+/// "system" mode, with an animated change), sets the interface language for Qt
+/// (locale and Qt's own translations), and shows the home screen, built afresh
+/// when the language changes.
+class HarnoxApp : public QWidget {
+    Q_OBJECT
+
+public:
+    HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWidget* parent = nullptr);
+    ~HarnoxApp() override;
+
+    /// The home screen shown now.
+    QWidget* home() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _rebuildHome();
+
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace harnox

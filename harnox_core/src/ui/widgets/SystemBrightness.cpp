@@ -1,9 +1,0 @@
-#include "ui/widgets/SystemBrightness.h"
-
-namespace harnox {
-
-const state::Provider<std::shared_ptr<SystemBrightness>> systemBrightnessProvider(
-    "systemBrightnessProvider",
-    [](state::Ref&) { return createPlatformSystemBrightness(); });
-
-} // namespace harnox

@@ -1,7 +1,0 @@
-#include "di/ZelProvider.h"
-
-namespace pelloro {
-
-const harnox::state::NotifierProvider<ZelController> zelProvider("zelProvider");
-
-} // namespace pelloro

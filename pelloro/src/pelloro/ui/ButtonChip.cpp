@@ -1,0 +1,48 @@
+#include "pelloro/ui/ButtonChip.h"
+
+#include "pelloro/ui/LabelSlot.h"
+#include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/WidgetSetters.h"
+#include "harnox/ui/widgets/QtColors.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pelloro {
+
+ButtonChip::ButtonChip(const QString& countName, QWidget* parent) : RoundedBox(10.0, parent)
+{
+    setObjectName(countName + QStringLiteral("Tile"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 6, 12, 6);
+    layout->setSpacing(0);
+    _layout = layout;
+    _count = new QLabel(this);
+    _count->setObjectName(countName);
+    _label = new QLabel(this);
+    _label->setObjectName(countName + QStringLiteral("Label"));
+    layout->addWidget(new LabelSlot(*_count, this));
+    layout->addWidget(_label);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ButtonChip::setContent(const QString& label, std::int64_t count)
+{
+    const QString figure = QString::number(count);
+    setText(*_count, figure);
+    setDescription(*_count, label);
+    setText(*_label, label);
+    setName(*this, label);
+    setDescription(*this, figure);
+}
+
+void ButtonChip::applyLook(const harnox::ColorScheme& scheme, const QFont& base, bool compact)
+{
+    const int padding = compact ? 4 : 6;
+    _layout->setContentsMargins(12, padding, 12, padding);
+    setColors(harnox::qColor(scheme.surfaceContainerHighest));
+    setTextLook(*_count, textStyle(base, typeScale::titleLarge, QFont::Bold), harnox::qColor(scheme.onSurface));
+    setTextLook(*_label, textStyle(base, typeScale::bodySmall), harnox::qColor(scheme.outline));
+}
+
+} // namespace pelloro

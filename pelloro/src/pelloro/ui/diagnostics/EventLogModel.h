@@ -1,0 +1,46 @@
+#pragma once
+
+#include "pelloro/l10n/AppStrings.h"
+#include "pelloro/logic/SwitchDiagnostics.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+#include <cstdint>
+#include <optional>
+
+namespace pelloro {
+
+/// The diagnostics' event log as a table, newest event first: time since the
+/// first event, the button or the wheel, what happened (with a bounce or a
+/// reversal marked), and the gap to the previous event of that source.
+class EventLogModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { timeColumn, inputColumn, eventColumn, gapColumn, columns };
+
+    explicit EventLogModel(const SwitchDiagnostics& diagnostics, QObject* parent = nullptr);
+
+    void setTexts(const AppStrings& strings);
+    void setFlagColor(const QColor& color);
+    /// Takes up what the diagnostics hold now.
+    void refresh();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString _sourceName(InputSource source) const;
+    QString _actionName(const LoggedInput& logged) const;
+
+    const SwitchDiagnostics& _diagnostics;
+    const AppStrings* _strings = nullptr;
+    QColor _flagColor;
+    int _rows = 0;
+    std::optional<std::int64_t> _origin;
+};
+
+} // namespace pelloro
