@@ -6,28 +6,13 @@
 #include "harnox/services/MemorySettingsService.h"
 #include "harnox/services/SettingsService.h"
 #include "harnox/state/ProviderContainer.h"
+#include "support/FakeSystemBrightness.h"
 #include "support/FakeWallClock.h"
 #include "support/FixedLocaleController.h"
-#include "harnox/ui/widgets/SystemBrightness.h"
 
 #include <memory>
 
 namespace harnox::testing {
-
-/// A system preference the test sets by hand.
-class FakeSystemBrightness final : public SystemBrightness {
-public:
-    Brightness brightness() const override { return _brightness; }
-
-    void set(Brightness brightness)
-    {
-        _brightness = brightness;
-        emit changed();
-    }
-
-private:
-    Brightness _brightness = Brightness::light;
-};
 
 inline AppSpec frameTestSpec()
 {

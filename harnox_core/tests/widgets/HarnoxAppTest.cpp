@@ -85,7 +85,7 @@ TEST_F(HarnoxAppTest, NamesTheWindowAndShowsTheHome)
     EXPECT_EQ(homeBuilds, 1);
 }
 
-TEST_F(HarnoxAppTest, StartsWithTheFocusOnTheRootAndShowsFocusAsARing)
+TEST_F(HarnoxAppTest, StartsWithTheFocusOnANamedControlAndShowsARingOnlyForTheKeyboard)
 {
     // As in the program: the root is made in a window of its own and handed to
     // the view's window only afterwards.
@@ -102,20 +102,27 @@ TEST_F(HarnoxAppTest, StartsWithTheFocusOnTheRootAndShowsFocusAsARing)
     view.show();
     QApplication::setActiveWindow(&view);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    EXPECT_EQ(QApplication::focusWidget(), app.get());
 
-    // The first Tab reaches the theme button, which shows a ring in the primary
-    // colour around an unfilled inside, not the pressed look.
+    // A home without a control of its own to start with: the first the Tab key
+    // reaches, the theme button, named for screen readers, without a ring.
     auto* theme = app->findChild<QToolButton*>("themeButton");
     ASSERT_NE(theme, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), theme);
+    EXPECT_FALSE(theme->accessibleName().isEmpty());
     const QImage resting = theme->grab().toImage();
-    QTest::keyClick(app.get(), Qt::Key_Tab);
+    const QPoint ring(1, theme->height() / 2);
+    const QRgb primary = qColor(frame.container.read(activeColorSchemeProvider).primary).rgb();
+    EXPECT_NE(resting.pixelColor(ring).rgb(), primary);
+
+    // Once the keyboard moves the focus, it shows as a ring in the primary colour
+    // around an unfilled inside, not the pressed look.
+    QTest::keyClick(app.get(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), theme);
     const QImage focused = theme->grab().toImage();
     const QPoint inside(5, theme->height() / 2); // between the ring and the icon
     EXPECT_EQ(focused.pixelColor(inside), resting.pixelColor(inside));
-    const QPoint ring(1, theme->height() / 2);
-    EXPECT_EQ(focused.pixelColor(ring).rgb(), qColor(frame.container.read(activeColorSchemeProvider).primary).rgb());
+    EXPECT_EQ(focused.pixelColor(ring).rgb(), primary);
     app.release(); // owned by the holder
 }
 
@@ -148,7 +155,7 @@ TEST_F(HarnoxAppTest, LanguageSwitchDuringAThemeChangeEndsInTheNewLookAndLanguag
     frame.container.notifier(harnoxLocaleProvider).set(HarnoxLocale::de);
     EXPECT_TRUE(showsEventually(Brightness::dark));
     EXPECT_EQ(qobject_cast<const HarnoxStyle*>(qApp->style())->theme(), HarnoxTheme::dark());
-    // The screen built in the middle of the change ends in the dark colours.
+    // The screen changed language in the middle of the change and ends in the dark colours.
     auto* version = app->findChild<QLabel*>("appVersion");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
@@ -173,7 +180,7 @@ TEST_F(HarnoxAppTest, SystemModeFollowsTheSystemPreferenceLive)
     EXPECT_EQ(frame.settings->getString("themeMode"), "light");
 }
 
-TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndRebuildsTheHome)
+TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndKeepsTheHome)
 {
     start();
     EXPECT_EQ(QLocale().language(), QLocale::English);
@@ -184,15 +191,13 @@ TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndRebuildsTheHom
         QLocale::Language language;
         const char* close; // Qt's own "Close" button
     };
-    // Chosen in the shell's own menu: the shell that asked is replaced safely.
+    // Chosen in the shell's own menu.
     auto* language = app->findChild<QToolButton*>("languageButton");
     ASSERT_NE(language, nullptr);
     testing::withOpenedMenu(language, [](QMenu& menu) { testing::clickEntry(menu, menu.actions().value(4)); });
     EXPECT_EQ(QLocale().language(), QLocale::German);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), "Schließen");
-    EXPECT_EQ(homeBuilds, 2);
-    ASSERT_NE(app->findChild<QToolButton*>("languageButton"), nullptr);
-    EXPECT_EQ(app->findChild<QToolButton*>("languageButton")->toolTip(), "Sprache der Oberfläche");
+    EXPECT_EQ(language->toolTip(), "Sprache der Oberfläche");
 
     for (const Case& c : {Case{HarnoxLocale::ja, QLocale::Japanese, "閉じる"},
                           Case{HarnoxLocale::tr, QLocale::Turkish, "Kapat"},
@@ -201,12 +206,11 @@ TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndRebuildsTheHom
         frame.container.notifier(harnoxLocaleProvider).set(c.locale);
         EXPECT_EQ(QLocale().language(), c.language);
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), QString::fromUtf8(c.close));
-        ASSERT_NE(app->home(), nullptr);
-        EXPECT_TRUE(app->home()->isVisible());
     }
-    EXPECT_EQ(homeBuilds, 5);
-    // The screens replaced are gone once the event loop has run.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return firstHome.isNull(); }, 1000));
+    // The same screen all along, never built again.
+    EXPECT_EQ(homeBuilds, 1);
+    EXPECT_EQ(app->home(), firstHome.data());
+    EXPECT_TRUE(firstHome->isVisible());
     EXPECT_EQ(app->findChildren<HarnoxShell*>().size(), 1);
 }
 

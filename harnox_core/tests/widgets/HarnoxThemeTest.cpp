@@ -79,7 +79,8 @@ TEST(HarnoxStyleTest, PushButtonsKeepTheirSizeAndShowTheFocusAsARing)
         EXPECT_EQ(resting.pixelColor(0, middle).rgb(), c.border);
         EXPECT_EQ(resting.pixelColor(1, middle).rgb(), c.inside);
 
-        button->setFocus(Qt::TabFocusReason);
+        // Reached with the Tab key: a ring.
+        QTest::keyClick(other, Qt::Key_Tab);
         ASSERT_TRUE(button->hasFocus());
         EXPECT_EQ(button->sizeHint(), QSize(textWidth + 2 * (c.padding + 1), 36));
         const QImage focused = shown();

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ClickAreaTest, EachNewPressCountsOneButtonByPriorityAndFlashes)
 {
-    QWindow* window = home->windowHandle();
+    QWindow* window = app->windowHandle();
     const QPoint centre = inWindow(pad(), pad().rect().center());
     QPointingDevice* touchScreen = QTest::createTouchDevice();
     struct Row {
@@ -130,7 +130,8 @@ TEST_F(ClickAreaTest, FlashEndsNinetyMillisecondsAfterTheFirstOfOverlappingPress
     // A pad gone before its step runs: the step does nothing.
     clickPad(Qt::LeftButton);
     QPointer<ClickArea> gone(&pad());
-    home.reset();
+    app.reset();
+    home = nullptr;
     EXPECT_TRUE(gone.isNull());
     QTest::qWait(2 * ClickArea::flashMs);
 }
@@ -154,7 +155,7 @@ TEST_F(ClickAreaTest, BurstCountsEveryPressAndTheScreenCatchesUp)
     // resized halfway through.
     for (int press = 0; press < 1000; ++press) {
         if (press == 500) {
-            home->resize(900, 640);
+            app->resize(900, 640);
         }
         pressAt(press, press % 3 == 2 ? Qt::RightButton : Qt::LeftButton);
     }

@@ -44,7 +44,7 @@ TEST_F(ControlPanelTest, CountersStartEmptyAndFollowPresses)
         SCOPED_TRACE(tiles[i]);
         EXPECT_EQ(text(tiles[i]), counts[i]);
         EXPECT_EQ(text((std::string(tiles[i]) + "Label").c_str()), labels[i]);
-        const int x = part(tiles[i])->mapTo(home.get(), QPoint()).x();
+        const int x = part(tiles[i])->mapTo(app.get(), QPoint()).x();
         EXPECT_GT(x, previousX); // left, middle, right as on a mouse
         previousX = x;
     }
@@ -107,7 +107,7 @@ TEST_F(ControlPanelTest, SliderStoresEveryStopReached)
     EXPECT_TRUE(slider().bubble()->isVisible());
     EXPECT_EQ(bubbleText(), "550");
     const auto inPanel = [this](QWidget* widget) {
-        return QRect(widget->mapTo(home.get(), QPoint()), widget->size());
+        return QRect(widget->mapTo(app.get(), QPoint()), widget->size());
     };
     EXPECT_FALSE(inPanel(slider().bubble()).intersects(inPanel(part("thresholdLabel"))));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !slider().bubble()->isVisible(); }, 3000));
@@ -142,8 +142,8 @@ TEST_F(ControlPanelTest, NothingBelowTheVerdictMovesWhenTheFirstIntervalComes)
             // Measured from the verdict's own header: the tiles above may settle
             // by a pixel after a language switch.
             const auto underVerdict = [this] {
-                return part("thresholdLabel")->mapTo(home.get(), QPoint()).y() -
-                       part<QWidget>("doubleHeader")->mapTo(home.get(), QPoint()).y();
+                return part("thresholdLabel")->mapTo(app.get(), QPoint()).y() -
+                       part<QWidget>("doubleHeader")->mapTo(app.get(), QPoint()).y();
             };
             const int before = underVerdict();
             pressAt(0);

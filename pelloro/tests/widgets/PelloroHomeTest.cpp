@@ -23,7 +23,7 @@ TEST_F(PelloroHomeTest, OnlyThePadWidthFollowsTheWindow)
     EXPECT_EQ(panel->width(), ControlPanel::panelWidth);
     EXPECT_EQ(panel->height(), pad().height());
 
-    home->resize(680, 480);
+    app->resize(680, 480);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pad().width() == padWide - 420; })) << pad().width();
     EXPECT_EQ(panel->width(), ControlPanel::panelWidth);
     EXPECT_EQ(panel->height(), pad().height());
@@ -55,7 +55,7 @@ TEST_F(PelloroHomeTest, EverythingFitsUnsqueezedAtTheSmallestWindow)
     auto* reset = part<QPushButton>("resetButton");
     auto* info = part<QWidget>("infoBox");
     const int blockWidth = ControlPanel::panelWidth - 40;
-    const auto inWindow = [this](QWidget* widget) { return QRect(widget->mapTo(home.get(), QPoint()), widget->size()); };
+    const auto inWindow = [this](QWidget* widget) { return QRect(widget->mapTo(app.get(), QPoint()), widget->size()); };
     // Top to bottom, as the panel shows them; the bottom block comes last.
     const char* const column[] = {"clicksHeader", "totalValue",   "totalLine", "leftCountTile",  "cpsHeader",
                                   "cpsLine",      "doubleHeader", "verdict",   "thresholdLabel", "thresholdSlider",
@@ -98,25 +98,25 @@ TEST_F(PelloroHomeTest, EverythingFitsUnsqueezedAtTheSmallestWindow)
 TEST_F(PelloroHomeTest, TabFollowsTheReadingOrder)
 {
     open();
-    QApplication::setActiveWindow(home.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(home.get()));
+    QApplication::setActiveWindow(app.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
     part<QWidget>("themeButton")->setFocus(Qt::TabFocusReason);
     QStringList order;
-    for (int stop = 0; stop < 7; ++stop) {
+    for (int stop = 0; stop < 8; ++stop) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         order << focused->objectName();
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     EXPECT_EQ(order, QStringList({"themeButton", "languageButton", "overflowButton", "thresholdSlider", "resetButton",
-                                  "footer", "themeButton"}));
+                                  "clickArea", "footer", "themeButton"}));
 }
 
 TEST_F(PelloroHomeTest, KeyboardReachesSliderAndReset)
 {
     open();
-    QApplication::setActiveWindow(home.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(home.get()));
+    QApplication::setActiveWindow(app.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
     pressAt(0);
     auto* slider = part<ThresholdSlider>("thresholdSlider");
     auto* reset = part<QPushButton>("resetButton");

@@ -8,13 +8,16 @@
 #include "harnox/services/MemorySettingsService.h"
 #include "harnox/services/SettingsService.h"
 #include "harnox/state/ProviderContainer.h"
+#include "support/FakeSystemBrightness.h"
 #include "support/FakeWallClock.h"
 #include "support/FixedLocaleController.h"
 #include "harnox/ui/ActiveColorScheme.h"
 #include "pelloro/ui/ClickArea.h"
 #include "pelloro/ui/ControlPanel.h"
 #include "pelloro/ui/PelloroHome.h"
+#include "harnox/app/widgets/HarnoxApp.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
+#include "harnox/ui/widgets/SystemBrightness.h"
 #include "harnox/ui/widgets/QtColors.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +41,21 @@ public:
 
 /// The test screen in a state container of its own: an in-memory settings store, a
 /// wall clock that moves only when told, English as the first language and the
-/// light look. `open` builds and shows the home screen; settings stored before
-/// are what the test controller starts from.
+/// light look. `open` builds and shows the app's root with the home screen in it,
+/// as the program does; settings stored before are what the test controller
+/// starts from.
 class ScreenTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t startMs = 1'000'000;
 
     void open(QSize size = {1100, 760})
     {
-        harnox::HarnoxTheme::light().apply(*qApp); // the product's style and palette, as the app root sets them
-        home = std::make_unique<PelloroHome>(container);
-        home->resize(size);
-        home->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get()));
+        app = std::make_unique<harnox::HarnoxApp>(container, buildPelloroHome);
+        home = qobject_cast<PelloroHome*>(app->home());
+        ASSERT_NE(home, nullptr);
+        app->resize(size);
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
     }
 
     template <class W = QLabel>
@@ -79,14 +84,14 @@ protected:
     ClickStats stats() const { return container.read(zelProvider).stats; }
 
     /// Where `local` of `widget` lies in the window, for events sent through it.
-    QPoint inWindow(QWidget& widget, QPoint local) const { return widget.mapTo(home.get(), local); }
+    QPoint inWindow(QWidget& widget, QPoint local) const { return widget.mapTo(app.get(), local); }
 
     /// A press and release of `button` at the pad's centre (or `local`), through
     /// the window as the platform delivers them.
     void clickPad(Qt::MouseButton button, std::optional<QPoint> local = std::nullopt)
     {
         const QPoint at = inWindow(pad(), local.value_or(pad().rect().center()));
-        QTest::mouseClick(home->windowHandle(), button, {}, at);
+        QTest::mouseClick(app->windowHandle(), button, {}, at);
     }
 
     void pressAt(std::int64_t offsetMs, Qt::MouseButton button = Qt::LeftButton)
@@ -98,17 +103,22 @@ protected:
     std::shared_ptr<harnox::MemorySettingsService> settings = std::make_shared<harnox::MemorySettingsService>();
     std::shared_ptr<harnox::testing::FakeWallClock> clock =
         std::make_shared<harnox::testing::FakeWallClock>(startMs * 1000);
+    std::shared_ptr<harnox::testing::FakeSystemBrightness> system =
+        std::make_shared<harnox::testing::FakeSystemBrightness>();
     mutable harnox::state::ProviderContainer container{{
         harnox::appSpecProvider.overrideWithValue(harnox::AppSpec{
             "pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
         harnox::settingsServiceProvider.overrideWithValue(settings),
         harnox::wallClockProvider.overrideWithValue(clock),
         inputEventClockProvider.overrideWithValue(std::shared_ptr<const InputEventClock>(std::make_shared<QTestEventClock>())),
+        harnox::systemBrightnessProvider.overrideWithValue(std::shared_ptr<harnox::SystemBrightness>(system)),
         harnox::harnoxLocaleProvider.overrideWith([]() -> std::unique_ptr<harnox::HarnoxLocaleController> {
             return std::make_unique<harnox::testing::FixedLocaleController<harnox::HarnoxLocale::en>>();
         }),
     }};
-    std::unique_ptr<PelloroHome> home;
+    std::unique_ptr<harnox::HarnoxApp> app;
+    /// The home screen inside `app`.
+    PelloroHome* home = nullptr;
 };
 
 } // namespace pelloro::testing

@@ -72,17 +72,21 @@ protected:
             overrides.push_back(harnox::wallClockProvider.overrideWithValue(
                 std::shared_ptr<const harnox::WallClock>(std::make_shared<QTestWallClock>())));
         }
+        overrides.push_back(harnox::systemBrightnessProvider.overrideWithValue(
+            std::shared_ptr<harnox::SystemBrightness>(std::make_shared<harnox::testing::FakeSystemBrightness>())));
         container = std::make_unique<harnox::state::ProviderContainer>(std::move(overrides));
-        harnox::HarnoxTheme::light().apply(*qApp);
-        home = std::make_unique<PelloroHome>(*container);
-        home->resize(1100, 760);
-        home->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get()));
+        app = std::make_unique<harnox::HarnoxApp>(*container, buildPelloroHome);
+        home = qobject_cast<PelloroHome*>(app->home());
+        ASSERT_NE(home, nullptr);
+        app->resize(1100, 760);
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
     }
 
     void TearDown() override
     {
-        home.reset();
+        app.reset();
+        home = nullptr;
         container.reset();
     }
 
@@ -97,7 +101,8 @@ protected:
 
     std::shared_ptr<harnox::MemorySettingsService> settings = std::make_shared<harnox::MemorySettingsService>();
     std::unique_ptr<harnox::state::ProviderContainer> container;
-    std::unique_ptr<PelloroHome> home;
+    std::unique_ptr<harnox::HarnoxApp> app;
+    PelloroHome* home = nullptr;
 };
 
 TEST_F(DiagnosticsScreen, PressesHandledLateByABusyUiThreadKeepTheirTrueSpacing)
@@ -164,8 +169,8 @@ TEST_F(DiagnosticsScreen, OpensFromTheOverflowMenuAfterAboutAndByItsShortcut)
     EXPECT_EQ(window()->pressArea()->accessibleName(), QStringLiteral("Press area"));
 
     window()->close();
-    home->activateWindow();
-    QTest::keyClick(home.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    app->activateWindow();
+    QTest::keyClick(app.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(home->findChildren<SwitchDiagnosticsWindow*>().size(), 1);
 }

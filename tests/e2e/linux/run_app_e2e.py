@@ -18,9 +18,9 @@ Cases:
   presses                  left, right and middle presses at the pad's centre
                            change the figures; two quick presses are a double
                            click at threshold 500; the pad's figure falls back to 0
-  threshold_keyboard       no control focused at the start; the slider reached with
-                           the fourth Tab and moved with Right writes 550, and the
-                           next start shows 550
+  threshold_keyboard       the named pad focused at the start; the slider reached
+                           with the fifth Tab and moved with Right writes 550, and
+                           the next start shows 550
   locale_environment       HARNOX_LOCALE=de: German on screen, "de" saved
   locale_system            LANG=ja_JP.UTF-8 and nothing saved: Japanese, "ja" saved
   settings_garbage         a settings file of bytes that are no JSON
@@ -381,12 +381,13 @@ def case_threshold_keyboard(options, folder, failures):
                 slider = screen.node("slider")
                 return slider and slider.accessible.getState().contains(pyatspi.STATE_FOCUSED)
 
-            # At the start no control has the focus (none looks focused or pressed);
-            # Tab then walks the header's three buttons before the slider.
-            focused = [node for node in screen.nodes()
-                       if node.role in ("push button", "slider") and node.accessible.getState().contains(
-                           pyatspi.STATE_FOCUSED)]
-            failures.check(not focused, f"a control has the focus at the start: {focused}")
+            # At the start the pad has the focus, named, so that a screen reader
+            # says where the user is; Tab then goes on to the footer and round to
+            # the header's three buttons before the slider.
+            focused = [node for node in screen.nodes() if node.accessible.getState().contains(pyatspi.STATE_FOCUSED)]
+            failures.check(len(focused) == 1 and focused[0].role == "filler" and focused[0].name == ENGLISH["cps"],
+                           f"not the pad alone, named, has the focus at the start: "
+                           f"{[(node.role, node.name) for node in focused]}")
             tabs = 0
             for _ in range(20):
                 if slider_focused():
@@ -396,7 +397,8 @@ def case_threshold_keyboard(options, folder, failures):
                 wait_for(slider_focused, 0.5)
             if not failures.check(slider_focused(), "Tab never reached the threshold slider"):
                 return
-            failures.check(tabs == 4, f"the slider took {tabs} presses of Tab, expected 4 (three header buttons first)")
+            failures.check(tabs == 5, f"the slider took {tabs} presses of Tab, expected 5 (the footer and the header's "
+                                      f"three buttons first)")
             display.run("xdotool", "key", "--clearmodifiers", "Right")
             label = ENGLISH["threshold"].format(550)
             failures.check(wait_for(lambda: label in screen.texts(), 10), f"no \"{label}\" on screen: {screen.texts()}")

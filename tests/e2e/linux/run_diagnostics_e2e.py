@@ -7,7 +7,9 @@ overflow menu (the entry after About), then, through the X server (xdotool's XTe
 left button, releases it and presses it again 5 ms apart, and does the same with
 the right button 200 ms apart. Through the accessibility tree it reads one bounce
 ("chatter") for the left button and none for the right one, with the verdicts in
-plain words. Closing the main window then ends the program with exit code 0,
+plain words. German, chosen in the main window's language menu, and then the
+light look reach the open diagnostics window in place: it stays open, in German,
+with its bounce. Closing the main window then ends the program with exit code 0,
 although the diagnostics window is still open.
 """
 
@@ -18,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from run_app_e2e import Screen, Session, install
+from run_app_e2e import Screen, Session, install, settings_of
 from run_e2e import Failures, wait_for
 
 
@@ -79,6 +81,35 @@ def run(options, folder, failures):
                            f"the left button's verdict: {left!r}")
             failures.check(verdict("Right") == "Right: No chatter in 2 presses",
                            f"the right button's verdict: {verdict('Right')!r}")
+
+            # German, chosen in the main window's language menu: the diagnostics
+            # window stays open, now in German, with its bounce.
+            display.run("xdotool", "windowactivate", "--sync", window)
+            language = wait_for(lambda: screen.node("push button", name="Interface language"), 10)
+            if not failures.check(language, "the language button is not in the accessibility tree"):
+                return
+            click(display, language)
+            time.sleep(0.5)
+            # The menu opens on the current language, English, the first; German is the fifth.
+            display.run("xdotool", "key", "--clearmodifiers", "Down", "Down", "Down", "Down", "Return")
+            failures.check(wait_for(lambda: display.visible_window("Tastendiagnose"), 10),
+                           "the diagnostics window is not open in German after the language change")
+            german = wait_for(lambda: (screen.node("label", name="Links: Prellen") or None), 10)
+            failures.check(german is not None and german.description == "1",
+                           f"the left button's bounce after the language change: "
+                           f"{german.description if german else None!r}")
+
+            # A new look: the same window, the same run.
+            theme = wait_for(lambda: screen.node("push button", name="Zum hellen Design wechseln"), 10)
+            if failures.check(theme, "the theme button is not in the accessibility tree in German"):
+                click(display, theme)
+                failures.check(wait_for(lambda: (settings_of(os.path.join(folder, "data")) or {}).get("themeMode") == "light", 10),
+                               "the light look was not chosen")
+                failures.check(wait_for(lambda: display.visible_window("Tastendiagnose"), 5),
+                               "the diagnostics window is gone after the theme change")
+                after = screen.node("label", name="Links: Prellen")
+                failures.check(after is not None and after.description == "1",
+                               f"the left button's bounce after the theme change: {after.description if after else None!r}")
             # Closing the main window ends the program, the diagnostics window with it.
             session.close(program, window, failures)
         finally:

@@ -75,6 +75,9 @@ ClickArea::ClickArea(harnox::state::ProviderContainer& container, QWidget* paren
     // The pad paints every pixel of its own, margin included, so nothing behind it
     // is painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window starts with the focus here, so that a screen reader names the pad
+    // and reads its figure; Tab reaches it after the control panel.
+    setFocusPolicy(Qt::TabFocus);
 
     _state = _container.read(zelProvider);
     _strings = _container.read(appStringsProvider);
@@ -245,6 +248,24 @@ void ClickArea::showEvent(QShowEvent* event)
     _refresh();
 }
 
+void ClickArea::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update(_panelArea());
+}
+
+void ClickArea::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update(_panelArea());
+}
+
+bool ClickArea::_showsFocusRing() const
+{
+    // As every control: a ring only once the keyboard has moved the focus.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void ClickArea::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -270,9 +291,11 @@ void ClickArea::_paintPanel(QPainter& painter, const QRegion& dirty, const QRect
     // window's background, painted here rather than by the widgets behind.
     const QColor background = palette().color(QPalette::Window);
     const double level = std::clamp(_flashLevel, 0.0, 1.0);
+    // With the keyboard's focus the border is the pressed one: 2 px in the primary colour.
+    const double borderLevel = _showsFocusRing() ? 1.0 : level;
     const QColor fill = mixed(harnox::qColor(_scheme.surfaceContainerLow), harnox::qColor(_scheme.primaryContainer), level);
-    const QColor border = mixed(harnox::qColor(_scheme.outlineVariant), harnox::qColor(_scheme.primary), level);
-    const double borderWidth = 1.0 + level;
+    const QColor border = mixed(harnox::qColor(_scheme.outlineVariant), harnox::qColor(_scheme.primary), borderLevel);
+    const double borderWidth = 1.0 + borderLevel;
     const double inset = borderWidth / 2.0;
     const double radius = cornerRadius - inset;
     const QRectF shape = QRectF(panel).adjusted(inset, inset, -inset, -inset);

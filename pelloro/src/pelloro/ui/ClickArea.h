@@ -73,8 +73,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool _showsFocusRing() const;
     void _handlePress(const QMouseEvent& event);
     void _onPointerDown(Qt::MouseButtons buttons, std::int64_t timeMs);
     void _setPressed(bool pressed);

@@ -1,5 +1,6 @@
 #include "pelloro/ui/PelloroHome.h"
 
+#include "harnox/app/widgets/HarnoxApp.h"
 #include "harnox/app/widgets/HarnoxShell.h"
 #include "harnox/ui/ActiveColorScheme.h"
 #include "pelloro/ui/ClickArea.h"
@@ -53,6 +54,7 @@ PelloroHome::PelloroHome(harnox::state::ProviderContainer& container, QWidget* p
     rowLayout->setSpacing(0);
     _panel = new ControlPanel(container, row);
     _pad = new ClickArea(container, row);
+    _pad->setProperty(harnox::startFocusProperty, true);
     rowLayout->addWidget(_panel);
     rowLayout->addWidget(new Divider(container, row));
     rowLayout->addWidget(_pad, 1);

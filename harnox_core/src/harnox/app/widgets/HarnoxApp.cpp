@@ -151,14 +151,21 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
     parts.layout = new QVBoxLayout(this);
     parts.layout->setContentsMargins(0, 0, 0, 0);
     parts.layout->setSpacing(0);
-    _rebuildHome();
+    if (parts.builder) {
+        parts.home = parts.builder(parts.container, this);
+    }
+    if (parts.home != nullptr) {
+        parts.layout->addWidget(parts.home);
+    }
 
     parts.specSubscription = container.listen(appSpecProvider, [this] {
         setWindowTitle(qString(_parts->container.read(appSpecProvider).name));
     });
+    // Every screen and window follows a new language in place, through the texts'
+    // entries it watches; Qt's own widgets follow the translator installed here.
+    // Nothing is rebuilt, so nothing open is lost.
     parts.localeSubscription = container.listen(harnoxLocaleProvider, [this] {
         _parts->applyLanguage(_parts->container.read(harnoxLocaleProvider));
-        _rebuildHome();
     });
     parts.themeModeSubscription = container.listen(themeModeProvider, [this] { _parts->updateLook(true); });
 }
@@ -175,51 +182,31 @@ void HarnoxApp::showEvent(QShowEvent* event)
         return;
     }
     _parts->focusPlaced = true;
-    // The window starts with the focus on the root rather than on the first
-    // control of the header, so that no control looks focused before the user
-    // reaches for the keyboard; the first Tab then goes to the header's first
-    // control. Placed when first shown: a window that is given the root only
-    // later (the engine's view) would otherwise hand the focus to that control.
-    setFocus(Qt::OtherFocusReason);
+    // The window starts with the focus on a control a screen reader can name: the
+    // one the home screen marks, else the first the Tab key reaches. No ring
+    // shows until the user moves the focus with the keyboard. Placed when first
+    // shown: a window that is given the root only later (the engine's view)
+    // would otherwise move the focus again.
+    QWidget* first = nullptr;
+    for (QWidget* candidate : findChildren<QWidget*>()) {
+        if (candidate->property(startFocusProperty).toBool()) {
+            first = candidate;
+            break;
+        }
+    }
+    if (first == nullptr) {
+        first = this;
+        do {
+            first = first->nextInFocusChain();
+        } while (first != this && (!isAncestorOf(first) || !first->isVisibleTo(this) ||
+                                   (first->focusPolicy() & Qt::TabFocus) != Qt::TabFocus));
+    }
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* HarnoxApp::home() const
 {
     return _parts->home;
-}
-
-void HarnoxApp::_rebuildHome()
-{
-    Parts& parts = *_parts;
-    if (!parts.builder) {
-        return;
-    }
-    // A keyboard user keeps their place: the control that had the focus gets it
-    // back in the new screen when it has a name.
-    QString focusedName;
-    QWidget* old = parts.home;
-    if (old != nullptr) {
-        if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && old->isAncestorOf(focused)) {
-            focusedName = focused->objectName();
-        }
-        // The old screen may be the one whose menu asked for the change, so it is
-        // taken out of the window now and deleted once that call has returned.
-        parts.layout->removeWidget(old);
-        old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
-    parts.home = parts.builder(parts.container, this);
-    if (parts.home == nullptr) {
-        return;
-    }
-    parts.layout->addWidget(parts.home);
-    parts.home->show();
-    if (!focusedName.isEmpty()) {
-        if (auto* again = parts.home->findChild<QWidget*>(focusedName)) {
-            again->setFocus(Qt::OtherFocusReason);
-        }
-    }
 }
 
 } // namespace harnox

@@ -9,6 +9,10 @@
 
 namespace harnox {
 
+/// The dynamic property (true) that marks the control of the home screen the
+/// window starts with; without one, the first control the Tab key reaches.
+inline constexpr char startFocusProperty[] = "harnoxStartFocus";
+
 /// Builds the product's home screen inside `parent`, taking the state container
 /// as its build context.
 using HomeBuilder = std::function<QWidget*(state::ProviderContainer&, QWidget* parent)>;
@@ -16,8 +20,8 @@ using HomeBuilder = std::function<QWidget*(state::ProviderContainer&, QWidget* p
 /// The root of the interface: names the window after the product, applies the
 /// light or dark theme by the theme mode (following the system's preference in
 /// "system" mode, with an animated change), sets the interface language for Qt
-/// (locale and Qt's own translations), and shows the home screen, built afresh
-/// when the language changes.
+/// (locale and Qt's own translations), and shows the home screen, built once:
+/// a new language or look reaches every open screen and window in place.
 class HarnoxApp : public QWidget {
     Q_OBJECT
 
@@ -32,8 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void _rebuildHome();
-
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };

@@ -483,6 +483,18 @@ void HarnoxShell::_refresh()
     parts.overflowButton->setIcon(harnoxIcon(HarnoxIconKind::moreVertical, iconColor));
     parts.overflowButton->setAccessibleName(qString(strings.moreActions));
 
+    // A menu open through a change of language follows it too.
+    for (QAction* action : parts.overflowMenu->actions()) {
+        if (action->objectName() == QStringLiteral("about")) {
+            action->setText(qString(strings.about));
+        }
+        for (const HarnoxMenuEntry& entry : parts.overflowEntries) {
+            if (action->objectName() == entry.name) {
+                action->setText(entry.label());
+            }
+        }
+    }
+
     parts.footer->setContent(identity, strings.tagline, strings.feedbackLabel,
                              harnoxTrackedUrl(harnoxFeedbackUrl(locale, identity), "footer", identity));
     parts.footer->setColors(scheme.surfaceContainerLowest, scheme.outline, scheme.primary);

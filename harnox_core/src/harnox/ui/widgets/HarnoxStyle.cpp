@@ -93,6 +93,14 @@ ButtonKind buttonKind(const QWidget* widget)
     return ButtonKind::outlined;
 }
 
+// A control shows its focus ring only once the keyboard has moved the focus in
+// its window (Tab, a shortcut): the focus a window starts with, or that a click
+// gives, is not worth a ring.
+bool showsFocusRing(const QStyleOption& option)
+{
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
 bool isPushButton(const QStyleOption* option, const QWidget* widget)
 {
     // A QPushButton, or an option drawn without a widget (as the style's own
@@ -275,7 +283,7 @@ void HarnoxStyle::drawControl(ControlElement element, const QStyleOption* option
         }
         const ButtonKind kind = buttonKind(widget);
         const bool enabled = button->state & State_Enabled;
-        const bool focused = button->state & State_HasFocus;
+        const bool focused = showsFocusRing(*button);
         const bool pressed = enabled && (button->state & (State_Sunken | State_On));
         const bool hovered = enabled && (button->state & State_MouseOver);
 
@@ -454,7 +462,7 @@ void HarnoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         const bool enabled = button->state & State_Enabled;
         const bool pressed = enabled && (button->state & (State_Sunken | State_On));
         const bool hovered = enabled && (button->state & State_MouseOver);
-        const bool focused = button->state & State_HasFocus;
+        const bool focused = showsFocusRing(*button);
         QColor fill = Qt::transparent;
         if (pressed) {
             fill = color(s.onSurfaceVariant.withOpacity(HarnoxTheme::pressOpacity));
@@ -498,7 +506,7 @@ void HarnoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
             const QColor fill = !enabled ? active
                                 : hovered ? overlay(s.primary, s.onPrimary, HarnoxTheme::hoverOpacity)
                                           : color(s.primary);
-            const bool focused = enabled && (slider->state & State_HasFocus);
+            const bool focused = enabled && showsFocusRing(*slider);
             drawBox(painter, QRectF(handle), handle.width() / 2.0, fill, focused ? sliderFocusRing : 0,
                     color(s.primaryContainer));
         }

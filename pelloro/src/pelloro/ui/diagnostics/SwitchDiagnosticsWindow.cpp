@@ -5,6 +5,7 @@
 #include "pelloro/l10n/DiagnosticsWording.h"
 #include "pelloro/logic/BounceWindowSetting.h"
 #include "pelloro/logic/DiagnosticsExport.h"
+#include "pelloro/logic/SwitchDiagnosticsProvider.h"
 #include "pelloro/platform/InputEventClock.h"
 #include "harnox/platform/Utf8Path.h"
 #include "harnox/services/SettingsFileSystem.h"
@@ -73,8 +74,8 @@ std::string_view buttonName(const AppStrings& strings, SwitchButton button)
 } // namespace
 
 SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent, Qt::Window), _container(container),
-      _diagnostics(storedBounceWindowMs(*container.read(harnox::settingsServiceProvider)))
+    : QWidget(parent, Qt::Window), _container(container), _run(container.read(switchDiagnosticsProvider)),
+      _diagnostics(*_run)
 {
     setObjectName(QStringLiteral("switchDiagnostics"));
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -42,7 +42,7 @@ public:
     explicit SwitchDiagnosticsWindow(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
     ~SwitchDiagnosticsWindow() override;
 
-    const SwitchDiagnostics& diagnostics() const { return _diagnostics; }
+    const SwitchDiagnostics& diagnostics() const { return *_run; }
     DiagnosticsPressArea* pressArea() const { return _pressArea; }
     QTableView* logView() const { return _logView; }
     /// Writes the log to `path` (JSON for a ".json" name, CSV otherwise), whole or
@@ -73,7 +73,9 @@ private:
 
     harnox::state::ProviderContainer& _container;
     const AppStrings* _strings = nullptr;
-    SwitchDiagnostics _diagnostics;
+    /// The app's run, shared with every window shown for it.
+    std::shared_ptr<SwitchDiagnostics> _run;
+    SwitchDiagnostics& _diagnostics;
     std::uint64_t _shownRevision = ~std::uint64_t{0};
 
     DiagnosticsPressArea* _pressArea = nullptr;

@@ -1,0 +1,186 @@
+#include "ScreenTest.h"
+
+#include "pelloro/ui/ScreenText.h"
+#include "widgets/WidgetTestSupport.h"
+#include "harnox/ui/ThemeModeController.h"
+#include "pelloro/l10n/AppStrings.h"
+#include "pelloro/logic/SwitchDiagnosticsProvider.h"
+#include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
+#include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
+#include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QToolButton>
+
+#include <map>
+
+namespace pelloro {
+namespace {
+
+using testing::ScreenTest;
+
+/// Every text a user or a screen reader meets in the windows of `app`, keyed by
+/// where it is (object names from the window down) and what it is.
+std::map<QString, QString> textsOf(QWidget& app)
+{
+    std::map<QString, QString> texts;
+    QList<QWidget*> widgets = app.findChildren<QWidget*>();
+    widgets.prepend(&app);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(widget->window()) && !widget->isWindow()) {
+            continue;
+        }
+        QString path;
+        for (QObject* at = widget; at != nullptr; at = at->parent()) {
+            path.prepend(at->objectName() + QLatin1Char('/'));
+        }
+        const auto keep = [&](const char* kind, const QString& text) {
+            if (!text.isEmpty()) {
+                texts[path + QLatin1String(kind)] = text;
+            }
+        };
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            keep("text", label->text());
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            keep("text", button->text());
+        }
+        if (auto* pad = qobject_cast<ClickArea*>(widget)) {
+            keep("caption", pad->caption());
+            keep("hint", pad->hint());
+        }
+        keep("toolTip", widget->toolTip());
+        keep("name", widget->accessibleName());
+        keep("description", widget->accessibleDescription());
+        if (widget->isWindow()) {
+            keep("title", widget->windowTitle());
+        }
+    }
+    return texts;
+}
+
+class InPlaceChangeTest : public ScreenTest {
+protected:
+    SwitchDiagnosticsWindow& openDiagnostics()
+    {
+        SwitchDiagnosticsWindow& window = openSwitchDiagnostics(container, *home);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return window;
+    }
+
+    /// A press of the left button, its release and a press again 4 ms later: one bounce.
+    void recordABounce(SwitchDiagnosticsWindow& window)
+    {
+        const std::int64_t at = 5'000'000;
+        SwitchDiagnostics& run = *container.read(switchDiagnosticsProvider);
+        run.press(SwitchButton::left, at);
+        run.release(SwitchButton::left, at + 80'000);
+        run.press(SwitchButton::left, at + 84'000);
+        run.release(SwitchButton::left, at + 160'000);
+        window.refresh();
+    }
+
+    void chooseLanguage(int entry)
+    {
+        auto* button = home->findChild<QToolButton*>(QStringLiteral("languageButton"));
+        ASSERT_NE(button, nullptr);
+        harnox::testing::withOpenedMenu(button, [&](QMenu& menu) {
+            harnox::testing::clickEntry(menu, menu.actions().value(entry));
+        });
+    }
+};
+
+TEST_F(InPlaceChangeTest, ANewLanguageReachesEveryWindowWithoutRebuildingAnything)
+{
+    open();
+    SwitchDiagnosticsWindow& window = openDiagnostics();
+    recordABounce(window);
+    const QPointer<QWidget> homeBefore = home;
+    const QPointer<QWidget> windowBefore = &window;
+
+    chooseLanguage(4); // Deutsch, chosen in the main window's own menu
+
+    ASSERT_FALSE(homeBefore.isNull());
+    ASSERT_FALSE(windowBefore.isNull());
+    EXPECT_EQ(app->home(), homeBefore.data());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tastendiagnose"));
+    EXPECT_EQ(window.diagnostics().button(SwitchButton::left).chatter, 1);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("chatter-left"))->text(), QStringLiteral("1"));
+
+    // The texts of every window are exactly those of an app started in German.
+    const std::map<QString, QString> changed = textsOf(*app);
+    harnox::state::ProviderContainer german{{
+        harnox::appSpecProvider.overrideWithValue(container.read(harnox::appSpecProvider)),
+        harnox::settingsServiceProvider.overrideWithValue(
+            std::shared_ptr<harnox::SettingsService>(std::make_shared<harnox::MemorySettingsService>())),
+        harnox::wallClockProvider.overrideWithValue(std::shared_ptr<const harnox::WallClock>(clock)),
+        harnox::systemBrightnessProvider.overrideWithValue(std::shared_ptr<harnox::SystemBrightness>(system)),
+        harnox::harnoxLocaleProvider.overrideWith([]() -> std::unique_ptr<harnox::HarnoxLocaleController> {
+            return std::make_unique<harnox::testing::FixedLocaleController<harnox::HarnoxLocale::de>>();
+        }),
+    }};
+    harnox::HarnoxApp fresh(german, buildPelloroHome);
+    fresh.resize(app->size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    SwitchDiagnosticsWindow& freshWindow = openSwitchDiagnostics(german, *qobject_cast<PelloroHome*>(fresh.home()));
+    SwitchDiagnostics& freshRun = *german.read(switchDiagnosticsProvider);
+    freshRun.press(SwitchButton::left, 5'000'000);
+    freshRun.release(SwitchButton::left, 5'080'000);
+    freshRun.press(SwitchButton::left, 5'084'000);
+    freshRun.release(SwitchButton::left, 5'160'000);
+    freshWindow.refresh();
+    const std::map<QString, QString> started = textsOf(fresh);
+    for (const auto& [where, text] : started) {
+        const auto found = changed.find(where);
+        EXPECT_TRUE(found != changed.end() && found->second == text)
+            << where.toStdString() << ": \"" << (found == changed.end() ? "(none)" : found->second.toStdString())
+            << "\" after the change, \"" << text.toStdString() << "\" when started in German";
+    }
+    EXPECT_EQ(changed.size(), started.size());
+}
+
+TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLastChoice)
+{
+    open();
+    SwitchDiagnosticsWindow& window = openDiagnostics();
+    recordABounce(window);
+    const QPointer<QWidget> windowBefore = &window;
+
+    // Dark, then back while the change is under way, then two languages at once.
+    container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
+    container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::light);
+    container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
+    container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ja);
+    container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ko);
+
+    const harnox::ColorScheme& dark = harnox::harnoxColorScheme(harnox::Brightness::dark);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return container.read(harnox::activeColorSchemeProvider) == dark; }, 2000));
+    ASSERT_FALSE(windowBefore.isNull());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.diagnostics().button(SwitchButton::left).chatter, 1);
+    const AppStrings& korean = appStringsFor(harnox::HarnoxLocale::ko);
+    EXPECT_EQ(window.windowTitle(), qText(korean.diagnostics().windowTitle));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), harnox::qColor(dark.surfaceContainerLowest));
+    EXPECT_EQ(pad().caption(), qText(korean.cpsHeader()));
+
+    // Closed and opened again, it shows the same run.
+    window.close();
+    SwitchDiagnosticsWindow& again = openDiagnostics();
+    EXPECT_EQ(again.diagnostics().button(SwitchButton::left).chatter, 1);
+}
+
+TEST_F(InPlaceChangeTest, TheWindowStartsWithTheFocusOnTheNamedPad)
+{
+    open();
+    QApplication::setActiveWindow(app.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, &pad());
+    EXPECT_FALSE(spoken(*focused, QAccessible::Name).isEmpty());
+}
+
+} // namespace
+} // namespace pelloro
