@@ -12,7 +12,7 @@ catalogue's Plural-Forms.
 """
 
 import plural_forms
-from texts import FRAME_GROUP, MAIN_PRODUCT_GROUP, SOURCE_LANGUAGE
+from texts import FRAME_GROUP, MAIN_PRODUCT_GROUP
 
 GENERATED_NOTE = "// Generated from po/*.po by tools/l10n/generate_texts.py: edit the catalogues, not this file."
 
