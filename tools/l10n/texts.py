@@ -109,6 +109,8 @@ def read_languages(po_dir):
     path = os.path.join(po_dir, "LINGUAS")
     codes = []
     errors = []
+    if not os.path.isfile(path):
+        raise TextsError([CatalogueError(path, 1, "the list of languages is missing")])
     with open(path, encoding="utf-8") as file:
         for number, line in enumerate(file, start=1):
             for code in line.split("#", 1)[0].split():
