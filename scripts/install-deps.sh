@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config dpkg-dev ccache
+  # texts: msgfmt and the other gettext tools (the catalogues in po/)
+  gettext
   # libraries
   nlohmann-json3-dev qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev googletest libbenchmark-dev
   # Windows leg

@@ -19,6 +19,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/harnox/app"
 sed 's/@HARNOX_HOME_URL@/https:\/\/harnox.example/' harnox_core/src/harnox/app/BuildSettings.h.in >"$work/harnox/app/BuildSettings.h"
+cmake -DPELLORO_PO_DIR=po -DTEMPLATE=harnox_core/src/harnox/app/HarnoxLocale.h.in \
+  -DOUTPUT="$work/harnox/app/HarnoxLocale.h" -P cmake/InterfaceLanguages.cmake
+python3 tools/l10n/generate_texts.py cpp --po-dir po --part product --output-dir "$work"
 ln -s /usr/include/nlohmann "$work/nlohmann"
 ln -s /usr/include/gtest "$work/gtest"
 ln -s /usr/include/gmock "$work/gmock"

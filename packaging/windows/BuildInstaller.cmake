@@ -1,14 +1,14 @@
 # Builds the setup program from a Windows build tree (cmake -P):
 #   cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DOUTPUT=...setup.exe -DMAKENSIS=...
 #         -DNSIS_SCRIPT=.../pelloro.nsi -DICON=...ico -DVERSION=0.1.0
-#         -DFILE_VERSION=0.1.0.1 -P BuildInstaller.cmake
+#         -DFILE_VERSION=0.1.0.1 -DLANGUAGES=...languages.nsh -P BuildInstaller.cmake
 # Installs the tree (stripped) into STAGE_DIR, lists its files and folders for the
 # installer and the uninstaller, and runs makensis. Whatever the install rules
 # put into the tree (the program, its libraries, data\app.so, runtime libraries)
 # is packed, and the uninstaller removes exactly that.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(_name BUILD_DIR STAGE_DIR OUTPUT MAKENSIS NSIS_SCRIPT ICON VERSION FILE_VERSION)
+foreach(_name BUILD_DIR STAGE_DIR OUTPUT MAKENSIS NSIS_SCRIPT ICON VERSION FILE_VERSION LANGUAGES)
   if(NOT DEFINED ${_name})
     message(FATAL_ERROR "BuildInstaller.cmake needs -D${_name}=...")
   endif()
@@ -81,7 +81,7 @@ file(MAKE_DIRECTORY "${_output_folder}")
 execute_process(COMMAND "${MAKENSIS}" -V2 -WX -INPUTCHARSET UTF8
     "-DVERSION=${VERSION}" "-DFILE_VERSION=${FILE_VERSION}" "-DOUTPUT=${_output}" "-DICON=${ICON}"
     "-DSIZE_KB=${_size_kb}" "-DINSTALL_LIST=${STAGE_DIR}/install-files.nsh"
-    "-DUNINSTALL_LIST=${STAGE_DIR}/uninstall-files.nsh" "${NSIS_SCRIPT}"
+    "-DUNINSTALL_LIST=${STAGE_DIR}/uninstall-files.nsh" "-DLANGUAGES=${LANGUAGES}" "${NSIS_SCRIPT}"
   RESULT_VARIABLE _built)
 if(NOT _built EQUAL 0)
   message(FATAL_ERROR "makensis failed")

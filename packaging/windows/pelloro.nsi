@@ -7,7 +7,8 @@
 ; settings (settings.json in %APPDATA%\Harnox\pelloro) alone.
 ;
 ; Built by packaging/windows/BuildInstaller.cmake, which passes:
-;   VERSION, FILE_VERSION, OUTPUT, ICON, SIZE_KB, INSTALL_LIST, UNINSTALL_LIST
+;   VERSION, FILE_VERSION, OUTPUT, ICON, SIZE_KB, INSTALL_LIST, UNINSTALL_LIST,
+;   LANGUAGES (the languages and their texts, made from the catalogues)
 ;
 ; Command line, besides NSIS's own /S (silent) and /D=folder:
 ;   /LANG=code    the language by its two-letter code (en, ru, id, cs, de, es, fr,
@@ -72,133 +73,16 @@ Page custom InstallModePage InstallModePageLeave
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The interface languages, in the program's order, where NSIS has them (all
-; sixteen). The install-mode page's texts come with the language files.
-!define MULTIUSER_INSTALLMODEPAGE
-!insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "Russian"
-!insertmacro MUI_LANGUAGE "Indonesian"
-!insertmacro MUI_LANGUAGE "Czech"
-!insertmacro MUI_LANGUAGE "German"
-!insertmacro MUI_LANGUAGE "Spanish"
-!insertmacro MUI_LANGUAGE "French"
-!insertmacro MUI_LANGUAGE "Italian"
-!insertmacro MUI_LANGUAGE "Dutch"
-!insertmacro MUI_LANGUAGE "Polish"
-!insertmacro MUI_LANGUAGE "Portuguese"
-!insertmacro MUI_LANGUAGE "Swedish"
-; The Turkish and Korean language files lack the install-mode page's texts.
-!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcıları seçin"
-!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA) uygulamasını hangi kullanıcılar için kurmak istediğinizi seçin."
-!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) uygulamasını yalnızca kendiniz için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kurmak istediğinizi seçin. $(^ClickNext)"
-!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarı kullanan herkes için kur"
-!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
-!insertmacro MUI_LANGUAGE "Turkish"
-!insertmacro MUI_LANGUAGE "SimpChinese"
-!insertmacro MUI_LANGUAGE "Japanese"
-!define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
-!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)을(를) 설치할 사용자를 선택하세요."
-!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA)을(를) 나만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자가 사용하도록 설치할지 선택하세요. $(^ClickNext)"
-!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터의 모든 사용자용으로 설치"
-!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "나만 사용하도록 설치"
-!insertmacro MUI_LANGUAGE "Korean"
+; The interface languages in the program's order, each with the install-mode
+; page's texts (language strings installModeTitle, installModeSubtitle,
+; installModeTop, installModeAllUsers, installModeCurrentUser), the macro
+; LANGUAGE_ID_OF_CODE ($0: a two-letter code -> $1: its language id, or "" when it
+; names none of ours) and the function SetLanguageCode ($LANGUAGE -> $LanguageCode;
+; English for a language id from elsewhere). Made from the catalogues in po/ by
+; tools/l10n/generate_texts.py; the language page shows the languages under the
+; names NSIS's own language files give them.
+!include "${LANGUAGES}"
 !insertmacro MUI_RESERVEFILE_LANGDLL
-
-; $0: a two-letter code -> $1: its language id, or "" when it names none of ours.
-!macro LANGUAGE_ID_OF_CODE
-  ${Switch} $0
-    ${Case} "en"
-      StrCpy $1 ${LANG_ENGLISH}
-      ${Break}
-    ${Case} "ru"
-      StrCpy $1 ${LANG_RUSSIAN}
-      ${Break}
-    ${Case} "id"
-      StrCpy $1 ${LANG_INDONESIAN}
-      ${Break}
-    ${Case} "cs"
-      StrCpy $1 ${LANG_CZECH}
-      ${Break}
-    ${Case} "de"
-      StrCpy $1 ${LANG_GERMAN}
-      ${Break}
-    ${Case} "es"
-      StrCpy $1 ${LANG_SPANISH}
-      ${Break}
-    ${Case} "fr"
-      StrCpy $1 ${LANG_FRENCH}
-      ${Break}
-    ${Case} "it"
-      StrCpy $1 ${LANG_ITALIAN}
-      ${Break}
-    ${Case} "nl"
-      StrCpy $1 ${LANG_DUTCH}
-      ${Break}
-    ${Case} "pl"
-      StrCpy $1 ${LANG_POLISH}
-      ${Break}
-    ${Case} "pt"
-      StrCpy $1 ${LANG_PORTUGUESE}
-      ${Break}
-    ${Case} "sv"
-      StrCpy $1 ${LANG_SWEDISH}
-      ${Break}
-    ${Case} "tr"
-      StrCpy $1 ${LANG_TURKISH}
-      ${Break}
-    ${Case} "zh"
-      StrCpy $1 ${LANG_SIMPCHINESE}
-      ${Break}
-    ${Case} "ja"
-      StrCpy $1 ${LANG_JAPANESE}
-      ${Break}
-    ${Case} "ko"
-      StrCpy $1 ${LANG_KOREAN}
-      ${Break}
-    ${Default}
-      StrCpy $1 ""
-  ${EndSwitch}
-!macroend
-
-; $LANGUAGE -> $LanguageCode. Every language offered has a code; English is the
-; fallback for a language id from elsewhere.
-Function SetLanguageCode
-  ${Select} $LANGUAGE
-    ${Case} ${LANG_RUSSIAN}
-      StrCpy $LanguageCode "ru"
-    ${Case} ${LANG_INDONESIAN}
-      StrCpy $LanguageCode "id"
-    ${Case} ${LANG_CZECH}
-      StrCpy $LanguageCode "cs"
-    ${Case} ${LANG_GERMAN}
-      StrCpy $LanguageCode "de"
-    ${Case} ${LANG_SPANISH}
-      StrCpy $LanguageCode "es"
-    ${Case} ${LANG_FRENCH}
-      StrCpy $LanguageCode "fr"
-    ${Case} ${LANG_ITALIAN}
-      StrCpy $LanguageCode "it"
-    ${Case} ${LANG_DUTCH}
-      StrCpy $LanguageCode "nl"
-    ${Case} ${LANG_POLISH}
-      StrCpy $LanguageCode "pl"
-    ${Case} ${LANG_PORTUGUESE}
-      StrCpy $LanguageCode "pt"
-    ${Case} ${LANG_SWEDISH}
-      StrCpy $LanguageCode "sv"
-    ${Case} ${LANG_TURKISH}
-      StrCpy $LanguageCode "tr"
-    ${Case} ${LANG_SIMPCHINESE}
-      StrCpy $LanguageCode "zh"
-    ${Case} ${LANG_JAPANESE}
-      StrCpy $LanguageCode "ja"
-    ${Case} ${LANG_KOREAN}
-      StrCpy $LanguageCode "ko"
-    ${CaseElse}
-      StrCpy $LANGUAGE ${LANG_ENGLISH}
-      StrCpy $LanguageCode "en"
-  ${EndSelect}
-FunctionEnd
 
 ; Leaves with exit code 2, and with no dialog in a silent run.
 !macro FAIL_WITH_EXIT_CODE_2
@@ -269,14 +153,14 @@ Function InstallModePage
   ${If} $0 != "Admin"
     Abort
   ${EndIf}
-  !insertmacro MUI_HEADER_TEXT "$(MULTIUSER_TEXT_INSTALLMODE_TITLE)" "$(MULTIUSER_TEXT_INSTALLMODE_SUBTITLE)"
+  !insertmacro MUI_HEADER_TEXT "$(installModeTitle)" "$(installModeSubtitle)"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 40u "$(MULTIUSER_INNERTEXT_INSTALLMODE_TOP)"
+  ${NSD_CreateLabel} 0 0 100% 40u "$(installModeTop)"
   Pop $0
-  ${NSD_CreateRadioButton} 10u 50u 90% 12u "$(MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER)"
+  ${NSD_CreateRadioButton} 10u 50u 90% 12u "$(installModeCurrentUser)"
   Pop $ModeCurrentUser
-  ${NSD_CreateRadioButton} 10u 66u 90% 12u "$(MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS)"
+  ${NSD_CreateRadioButton} 10u 66u 90% 12u "$(installModeAllUsers)"
   Pop $0
   ${If} $AllUsers == 1
     ${NSD_Check} $0

@@ -92,11 +92,11 @@ TEST(DiagnosticsWording, EveryLanguageHasEveryTextAndItsPlaces)
         EXPECT_TRUE(t.menuItem.ends_with("…")) << "the item opens a window";
         EXPECT_TRUE(t.exportButton.ends_with("…")) << "the button opens a dialog";
         for (const PluralText& forms : {t.noChatter, t.failing}) {
-            for (const std::string_view form : {forms.one, forms.few, forms.many}) {
+            for (const std::string_view form : forms.forms) {
                 EXPECT_NE(form.find("{n}"), std::string_view::npos) << form;
             }
         }
-        for (const std::string_view form : {t.failing.one, t.failing.few, t.failing.many}) {
+        for (const std::string_view form : t.failing.forms) {
             EXPECT_NE(form.find("{ms}"), std::string_view::npos) << form;
         }
         EXPECT_NE(t.verdictLine.find("{button}"), std::string_view::npos);

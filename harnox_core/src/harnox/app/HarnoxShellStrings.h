@@ -37,4 +37,9 @@ HarnoxShellStrings harnoxShellStringsFor(HarnoxLocale locale,
 /// home page; follows every language change.
 extern const state::Provider<HarnoxShellStrings> harnoxShellStringsProvider;
 
+/// The name of `locale` in its own language, as the language menu lists it
+/// ("Deutsch", "日本語"), the same whatever the interface language. An unknown
+/// language value gives the English name.
+std::string_view harnoxLanguageName(HarnoxLocale locale);
+
 } // namespace harnox

@@ -1,43 +1,51 @@
 #include "pelloro/l10n/AppStrings.h"
 
 #include "harnox/app/HarnoxLocaleController.h"
-#include "pelloro/l10n/AppStringsCs.h"
-#include "pelloro/l10n/AppStringsDe.h"
-#include "pelloro/l10n/AppStringsEn.h"
-#include "pelloro/l10n/AppStringsEs.h"
-#include "pelloro/l10n/AppStringsFr.h"
-#include "pelloro/l10n/AppStringsId.h"
-#include "pelloro/l10n/AppStringsIt.h"
-#include "pelloro/l10n/AppStringsJa.h"
-#include "pelloro/l10n/AppStringsKo.h"
-#include "pelloro/l10n/AppStringsNl.h"
-#include "pelloro/l10n/AppStringsPl.h"
-#include "pelloro/l10n/AppStringsPt.h"
-#include "pelloro/l10n/AppStringsRu.h"
-#include "pelloro/l10n/AppStringsSv.h"
-#include "pelloro/l10n/AppStringsTr.h"
-#include "pelloro/l10n/AppStringsZh.h"
+#include "pelloro/l10n/AppStringsCatalogues.h"
+#include "pelloro/l10n/DecimalText.h"
+#include "pelloro/l10n/FillIn.h"
 
-#include <array>
 #include <cstddef>
 
 namespace pelloro {
 namespace {
 
-// In the order of HarnoxLocale.
-constexpr std::array<const AppStrings*, 16> catalogues = {
-    &appStringsEn, &appStringsRu, &appStringsId, &appStringsCs, &appStringsDe, &appStringsEs,
-    &appStringsFr, &appStringsIt, &appStringsNl, &appStringsPl, &appStringsPt, &appStringsSv,
-    &appStringsTr, &appStringsZh, &appStringsJa, &appStringsKo,
-};
-static_assert(catalogues.size() == harnox::allHarnoxLocales.size());
+std::string withNumber(std::string_view pattern, std::string_view place, std::int64_t number)
+{
+    return fillIn(pattern, {{place, decimalText(number)}});
+}
 
 } // namespace
+
+std::string AppStrings::thresholdLabel(std::int64_t ms) const
+{
+    return withNumber(_table->thresholdLabel, "ms", ms);
+}
+
+std::string AppStrings::totalLine(std::int64_t n) const
+{
+    return withNumber(_table->totalLine, "n", n);
+}
+
+std::string AppStrings::cpsNow(std::int64_t x) const
+{
+    return withNumber(_table->cpsNow, "x", x);
+}
+
+std::string AppStrings::cpsMax(std::int64_t x) const
+{
+    return withNumber(_table->cpsMax, "x", x);
+}
+
+std::string AppStrings::doubleInterval(std::int64_t ms) const
+{
+    return withNumber(_table->doubleInterval, "ms", ms);
+}
 
 const AppStrings& appStringsFor(harnox::HarnoxLocale locale)
 {
     const auto index = static_cast<std::size_t>(locale);
-    return index < catalogues.size() ? *catalogues[index] : appStringsEn;
+    return index < appStringsCatalogues.size() ? *appStringsCatalogues[index] : appStringsEn;
 }
 
 const harnox::state::Provider<const AppStrings*> appStringsProvider(

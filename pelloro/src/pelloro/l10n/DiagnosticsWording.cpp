@@ -1,8 +1,7 @@
 #include "pelloro/l10n/DiagnosticsWording.h"
 
 #include "pelloro/l10n/DecimalText.h"
-
-#include <algorithm>
+#include "pelloro/l10n/FillIn.h"
 
 namespace pelloro {
 namespace {
@@ -33,71 +32,6 @@ std::string fixedPoint(std::string_view separator, std::int64_t micros, std::int
 
 } // namespace
 
-std::string fillIn(std::string_view pattern, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
-{
-    std::string text;
-    text.reserve(pattern.size() + 32);
-    std::size_t at = 0;
-    while (at < pattern.size()) {
-        const std::size_t open = pattern.find('{', at);
-        if (open == std::string_view::npos) {
-            break;
-        }
-        const std::size_t close = pattern.find('}', open);
-        if (close == std::string_view::npos) {
-            break;
-        }
-        text.append(pattern.substr(at, open - at));
-        const std::string_view name = pattern.substr(open + 1, close - open - 1);
-        bool known = false;
-        for (const auto& [key, value] : values) {
-            if (key == name) {
-                text.append(value);
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
-            text.append(pattern.substr(open, close - open + 1));
-        }
-        at = close + 1;
-    }
-    text.append(pattern.substr(std::min(at, pattern.size())));
-    return text;
-}
-
-std::string_view pluralForm(PluralRule rule, const PluralText& forms, std::int64_t count)
-{
-    const auto n = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
-    const std::uint64_t lastDigit = n % 10;
-    const std::uint64_t lastTwo = n % 100;
-    const bool fewEnding = lastDigit >= 2 && lastDigit <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
-    switch (rule) {
-    case PluralRule::invariant:
-        return forms.many;
-    case PluralRule::oneOnly:
-        return n == 1 ? forms.one : forms.many;
-    case PluralRule::zeroAndOne:
-        return n <= 1 ? forms.one : forms.many;
-    case PluralRule::russian:
-        if (lastDigit == 1 && lastTwo != 11) {
-            return forms.one;
-        }
-        return fewEnding ? forms.few : forms.many;
-    case PluralRule::czech:
-        if (n == 1) {
-            return forms.one;
-        }
-        return n >= 2 && n <= 4 ? forms.few : forms.many;
-    case PluralRule::polish:
-        if (n == 1) {
-            return forms.one;
-        }
-        return fewEnding ? forms.few : forms.many;
-    }
-    return forms.many;
-}
-
 std::string millisDigits(const DiagnosticsTexts& texts, std::int64_t micros)
 {
     return fixedPoint(texts.decimalSeparator, micros, 1'000, 1);
@@ -118,12 +52,12 @@ std::string buttonVerdict(const DiagnosticsTexts& texts, const ButtonReport& rep
     if (report.chatter > 0) {
         const std::string count = decimalText(report.chatter);
         const std::string shortest = millisDigits(texts, report.shortestBounceMicros.value_or(0));
-        return fillIn(pluralForm(texts.plural, texts.failing, report.chatter), {{"n", count}, {"ms", shortest}});
+        return fillIn(texts.failing.forCount(report.chatter), {{"n", count}, {"ms", shortest}});
     }
     if (report.presses == 0) {
         return std::string(texts.notPressed);
     }
-    return fillIn(pluralForm(texts.plural, texts.noChatter, report.presses), {{"n", decimalText(report.presses)}});
+    return fillIn(texts.noChatter.forCount(report.presses), {{"n", decimalText(report.presses)}});
 }
 
 } // namespace pelloro

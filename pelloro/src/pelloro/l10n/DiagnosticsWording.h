@@ -1,22 +1,14 @@
 #pragma once
 
-#include "pelloro/l10n/DiagnosticsTexts.h"
+#include "pelloro/l10n/AppStringsTable.h"
+#include "pelloro/l10n/FillIn.h"
 #include "pelloro/logic/SwitchDiagnostics.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace pelloro {
-
-/// `pattern` with each "{name}" replaced by its value; unknown places stay.
-///   fillIn("{n} of {m}", {{"n", "1"}, {"m", "2"}}) == "1 of 2"
-std::string fillIn(std::string_view pattern, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
-
-/// The form of `forms` that `rule` asks for after `count`.
-std::string_view pluralForm(PluralRule rule, const PluralText& forms, std::int64_t count);
 
 /// Microseconds as milliseconds with one decimal, rounded half away from zero,
 /// with the language's decimal separator and without the unit:

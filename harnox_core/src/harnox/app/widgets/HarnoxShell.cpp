@@ -45,16 +45,10 @@ constexpr int footerMargin = 12;
 constexpr int footerIconSize = 13;
 constexpr int footerGap = 6;
 
-// The languages as the language menu lists them: each in its own language.
-constexpr std::array<std::string_view, 16> ownLanguageNames = {
-    "English",    "Русский",   "Bahasa Indonesia", "Čeština", "Deutsch", "Español", "Français", "Italiano",
-    "Nederlands", "Polski",    "Português",        "Svenska", "Türkçe",  "中文",    "日本語",  "한국어",
-};
-
-
+// A language as the language menu lists it: in its own language.
 QString ownName(HarnoxLocale locale)
 {
-    return qString(ownLanguageNames[static_cast<std::size_t>(locale)]);
+    return qString(harnoxLanguageName(locale));
 }
 
 // The footer: one strip that opens the maker's feedback page, by mouse anywhere
