@@ -34,6 +34,27 @@ inline constexpr std::uint32_t typeMouse = 0;
 inline constexpr std::uint64_t inputSink = 1;
 } // namespace rawInputLayout
 
+/// The flags of a raw-input mouse record (RI_MOUSE_*, MOUSE_MOVE_ABSOLUTE), as
+/// the Windows headers define them.
+namespace rawMouseFlag {
+inline constexpr std::uint16_t leftDown = 0x0001;
+inline constexpr std::uint16_t leftUp = 0x0002;
+inline constexpr std::uint16_t rightDown = 0x0004;
+inline constexpr std::uint16_t rightUp = 0x0008;
+inline constexpr std::uint16_t middleDown = 0x0010;
+inline constexpr std::uint16_t middleUp = 0x0020;
+inline constexpr std::uint16_t button4Down = 0x0040;
+inline constexpr std::uint16_t button4Up = 0x0080;
+inline constexpr std::uint16_t button5Down = 0x0100;
+inline constexpr std::uint16_t button5Up = 0x0200;
+inline constexpr std::uint16_t wheel = 0x0400;
+inline constexpr std::uint16_t hwheel = 0x0800;
+/// In `moveFlags`: the motion is an absolute position.
+inline constexpr std::uint16_t moveAbsolute = 0x0001;
+/// One notch of the wheel (WHEEL_DELTA).
+inline constexpr std::int32_t wheelDelta = 120;
+} // namespace rawMouseFlag
+
 /// One mouse record of raw input, as the system filled it in.
 struct RawMouseRecord {
     /// The device's handle, which tells devices apart (0 for injected input).

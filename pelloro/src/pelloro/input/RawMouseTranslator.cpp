@@ -9,11 +9,7 @@
 namespace pelloro::input {
 namespace {
 
-// RI_MOUSE_* and MOUSE_MOVE_ABSOLUTE, as the Windows headers define them.
-constexpr std::uint16_t wheelFlag = 0x0400;
-constexpr std::uint16_t hwheelFlag = 0x0800;
-constexpr std::uint16_t moveAbsolute = 0x0001;
-constexpr std::int32_t wheelDelta = 120;
+namespace flag = rawMouseFlag;
 
 struct ButtonFlags {
     std::uint16_t down;
@@ -21,11 +17,11 @@ struct ButtonFlags {
     std::uint8_t bit;
 };
 constexpr std::array<ButtonFlags, 5> buttonFlags = {{
-    {0x0001, 0x0002, buttonBit::left},
-    {0x0004, 0x0008, buttonBit::right},
-    {0x0010, 0x0020, buttonBit::middle},
-    {0x0040, 0x0080, buttonBit::back},
-    {0x0100, 0x0200, buttonBit::forward},
+    {flag::leftDown, flag::leftUp, buttonBit::left},
+    {flag::rightDown, flag::rightUp, buttonBit::right},
+    {flag::middleDown, flag::middleUp, buttonBit::middle},
+    {flag::button4Down, flag::button4Up, buttonBit::back},
+    {flag::button5Down, flag::button5Up, buttonBit::forward},
 }};
 
 // Whole notches out of `rest` plus `delta`; `rest` keeps what is left over,
@@ -33,8 +29,8 @@ constexpr std::array<ButtonFlags, 5> buttonFlags = {{
 std::int16_t takeNotches(std::int32_t& rest, std::int16_t delta)
 {
     rest += delta;
-    const std::int32_t notches = rest / wheelDelta;
-    rest -= notches * wheelDelta;
+    const std::int32_t notches = rest / flag::wheelDelta;
+    rest -= notches * flag::wheelDelta;
     return static_cast<std::int16_t>(notches);
 }
 
@@ -51,7 +47,7 @@ std::optional<RawReport> RawMouseTranslator::translate(const RawMouseRecord& rec
         return std::nullopt;
     }
     RawReport report{.timeMicros = timeMicros, .device = index};
-    if ((record.moveFlags & moveAbsolute) != 0) {
+    if ((record.moveFlags & flag::moveAbsolute) != 0) {
         report.flags |= reportFlag::absolute;
     } else {
         report.dx = record.lastX;
@@ -67,10 +63,10 @@ std::optional<RawReport> RawMouseTranslator::translate(const RawMouseRecord& rec
     }
     // The wheel's delta is positive away from the user and, for the tilt wheel,
     // to the right: the report's own directions.
-    if ((record.buttonFlags & wheelFlag) != 0) {
+    if ((record.buttonFlags & flag::wheel) != 0) {
         report.wheel = takeNotches(device->wheelRest, record.buttonData);
     }
-    if ((record.buttonFlags & hwheelFlag) != 0) {
+    if ((record.buttonFlags & flag::hwheel) != 0) {
         report.hwheel = takeNotches(device->hwheelRest, record.buttonData);
     }
     if (record.background) {
