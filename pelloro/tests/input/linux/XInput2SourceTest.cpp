@@ -7,6 +7,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -123,6 +126,69 @@ TEST_F(XInput2SourceTest, ReadsButtonsAndWheelNotches)
     EXPECT_EQ(wheel, -1);
     EXPECT_EQ(hwheel, 1);
     EXPECT_EQ(buttonReports(collector.all()), 16);
+}
+
+// An X server of the test's own, which it can take away.
+class PrivateXServer {
+public:
+    PrivateXServer()
+    {
+        int ready[2] = {-1, -1};
+        if (::pipe(ready) != 0) {
+            return;
+        }
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        // The server writes its display's number and a newline once it listens.
+        std::string number;
+        char c = 0;
+        while (_pid > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        ::close(ready[0]);
+        if (c == '\n' && !number.empty()) {
+            _display = ":" + number;
+        }
+    }
+    ~PrivateXServer() { stop(); }
+
+    /// Empty when no server could be started (no Xvfb here).
+    const std::string& display() const { return _display; }
+
+    void stop()
+    {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+            _pid = -1;
+        }
+    }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+TEST(XInput2Source, ALostServerStopsTheSourceNotTheProgram)
+{
+    // Xlib ends the process when its server goes away, unless told otherwise.
+    PrivateXServer server;
+    if (server.display().empty()) {
+        GTEST_SKIP() << "needs Xvfb";
+    }
+    XInput2Source source(server.display());
+    ReportQueue queue;
+    ReportCollector collector(queue);
+    ASSERT_TRUE(source.start(queue)) << source.detail();
+    server.stop();
+    EXPECT_TRUE(collector.collectUntil([](const ReportBatch& all) { return all.problem == SourceProblem::failed; }));
+    source.stop();
 }
 
 TEST(XInput2Source, WithoutAServerItIsUnavailable)

@@ -4,16 +4,20 @@
 #include "pelloro/input/ReportQueue.h"
 #include "pelloro/input/linux/StopSignal.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
 #include <poll.h>
 #include <time.h>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include <algorithm>
-#include <chrono>
+#include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace pelloro::input {
@@ -43,7 +47,12 @@ std::int32_t takeCounts(double& rest, double value)
     return static_cast<std::int32_t>(whole);
 }
 
-void addButton(RawReport& report, int button, bool press)
+double valueOf(const xcb_input_fp3232_t& fixed)
+{
+    return fixed.integral + static_cast<double>(fixed.frac) / 4294967296.0;
+}
+
+void addButton(RawReport& report, std::uint32_t button, bool press)
 {
     std::uint8_t bit = 0;
     switch (button) {
@@ -76,34 +85,39 @@ void addButton(RawReport& report, int button, bool press)
     (press ? report.pressed : report.released) |= bit;
 }
 
+struct Freer {
+    void operator()(void* memory) const { std::free(memory); }
+};
+template <typename T>
+using XcbReply = std::unique_ptr<T, Freer>;
+
+struct Disconnecter {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnection = std::unique_ptr<xcb_connection_t, Disconnecter>;
+
 } // namespace
 
-/// The source's X connection and what it knows of the server's devices. Used
-/// by one thread at a time: the caller's in `connect`, the reading thread
-/// after `start`.
+/// The source's X connection and what it knows of the server's devices. XCB
+/// rather than Xlib: Xlib ends the whole process when a connection breaks
+/// (unless a process-wide handler says otherwise), XCB only marks the
+/// connection as broken.
 class XInput2Source::Connection {
 public:
-    struct DisplayCloser {
-        void operator()(Display* display) const { XCloseDisplay(display); }
-    };
-
-    Connection(Display* display, int opcode) : _display(display), _opcode(opcode)
+    Connection(XcbConnection connection, xcb_window_t root, std::uint8_t opcode)
+        : _connection(std::move(connection)), _root(root), _opcode(opcode)
     {
-        // Without this, Xlib ends the process when the server goes away.
-        XSetIOErrorExitHandler(_display.get(), &Connection::onLost, this);
     }
-
-    Display* display() const { return _display.get(); }
 
     /// Asks the server for raw events, or for none; they are asked for before
     /// the reading thread starts, so none sent after `start` is missed.
-    void select(bool on);
+    bool select(bool on);
     /// Reads until `stop` is raised, then asks for no more events.
     void run(StopSignal& stop, ReportQueue& queue, SourceStatus& status);
 
 private:
     struct Device {
-        int id = 0;
+        std::uint16_t id = 0;
         DeviceIndex index = 0;
         std::string name;
         bool absolute = false;
@@ -111,29 +125,30 @@ private:
         double restY = 0;
     };
 
-    static void onLost(Display*, void* connection) { static_cast<Connection*>(connection)->_lost = true; }
+    bool _broken() const { return xcb_connection_has_error(_connection.get()) != 0; }
+    void _handle(const xcb_input_raw_button_press_event_t& event, std::int64_t timeMicros,
+                 std::vector<RawReport>& reports, ReportQueue& queue);
+    Device* _deviceFor(std::uint16_t id, ReportQueue& queue);
 
-    void _handle(const XIRawEvent& event, std::int64_t timeMicros, std::vector<RawReport>& reports,
-                 ReportQueue& queue);
-    Device* _deviceFor(int id, ReportQueue& queue);
-
-    std::unique_ptr<Display, DisplayCloser> _display;
-    const int _opcode;
-    bool _lost = false;
+    XcbConnection _connection;
+    const xcb_window_t _root;
+    const std::uint8_t _opcode;
     std::vector<Device> _devices;
 };
 
-void XInput2Source::Connection::select(bool on)
+bool XInput2Source::Connection::select(bool on)
 {
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, 0};
     if (on) {
-        XISetMask(bits, XI_RawMotion);
-        XISetMask(bits, XI_RawButtonPress);
-        XISetMask(bits, XI_RawButtonRelease);
+        mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS |
+                    XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
     }
-    XIEventMask mask{.deviceid = XIAllMasterDevices, .mask_len = sizeof bits, .mask = bits};
-    XISelectEvents(display(), DefaultRootWindow(display()), &mask, 1);
-    XSync(display(), False);
+    const XcbReply<xcb_generic_error_t> error(
+        xcb_request_check(_connection.get(), xcb_input_xi_select_events_checked(_connection.get(), _root, 1, &mask.head)));
+    return !error && !_broken();
 }
 
 void XInput2Source::Connection::run(StopSignal& stop, ReportQueue& queue, SourceStatus& status)
@@ -144,30 +159,13 @@ void XInput2Source::Connection::run(StopSignal& stop, ReportQueue& queue, Source
     }
     std::vector<RawReport> reports;
     std::int64_t stamp = monotonicMicros();
-    while (!_lost) {
-        // Events Xlib has read already are handled before sleeping.
-        int queued = XEventsQueued(display(), QueuedAlready);
-        if (queued == 0) {
-            pollfd fds[2] = {{.fd = stop.fd(), .events = POLLIN, .revents = 0},
-                             {.fd = ConnectionNumber(display()), .events = POLLIN, .revents = 0}};
-            if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
-                status.set(SourceProblem::failed, std::string("poll: ") + std::strerror(errno), &queue);
-                break;
-            }
-            if (fds[0].revents != 0) {
-                select(false);
-                return;
-            }
-            stamp = monotonicMicros();
-            queued = XEventsQueued(display(), QueuedAfterReading);
-        }
-        for (; queued > 0 && !_lost; --queued) {
-            XEvent event;
-            XNextEvent(display(), &event);
-            XGenericEventCookie& cookie = event.xcookie;
-            if (cookie.type == GenericEvent && cookie.extension == _opcode && XGetEventData(display(), &cookie)) {
-                _handle(*static_cast<const XIRawEvent*>(cookie.data), stamp, reports, queue);
-                XFreeEventData(display(), &cookie);
+    for (;;) {
+        // Everything read together arrived together: one stamp for it.
+        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(_connection.get())}) {
+            const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event.get());
+            if ((event->response_type & 0x7f) == XCB_GE_GENERIC && generic->extension == _opcode) {
+                _handle(*reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event.get()), stamp, reports,
+                        queue);
             }
             if (reports.size() >= batchReports) {
                 queue.push(reports);
@@ -176,9 +174,21 @@ void XInput2Source::Connection::run(StopSignal& stop, ReportQueue& queue, Source
         }
         queue.push(reports);
         reports.clear();
-    }
-    if (_lost) {
-        status.set(SourceProblem::failed, "the connection to the X server was lost", &queue);
+        if (_broken()) {
+            status.set(SourceProblem::failed, "the connection to the X server broke", &queue);
+            break;
+        }
+        pollfd fds[2] = {{.fd = stop.fd(), .events = POLLIN, .revents = 0},
+                         {.fd = xcb_get_file_descriptor(_connection.get()), .events = POLLIN, .revents = 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
+            status.set(SourceProblem::failed, std::string("poll: ") + std::strerror(errno), &queue);
+            break;
+        }
+        if (fds[0].revents != 0) {
+            select(false);
+            return;
+        }
+        stamp = monotonicMicros();
     }
     // Nothing more to read: wait for the stop.
     pollfd wait{.fd = stop.fd(), .events = POLLIN, .revents = 0};
@@ -186,40 +196,54 @@ void XInput2Source::Connection::run(StopSignal& stop, ReportQueue& queue, Source
     }
 }
 
-void XInput2Source::Connection::_handle(const XIRawEvent& event, std::int64_t timeMicros,
+void XInput2Source::Connection::_handle(const xcb_input_raw_button_press_event_t& event, std::int64_t timeMicros,
                                         std::vector<RawReport>& reports, ReportQueue& queue)
 {
+    const bool press = event.event_type == XCB_INPUT_RAW_BUTTON_PRESS;
+    if (event.event_type != XCB_INPUT_RAW_MOTION && !press && event.event_type != XCB_INPUT_RAW_BUTTON_RELEASE) {
+        return;
+    }
     Device* device = _deviceFor(event.sourceid != 0 ? event.sourceid : event.deviceid, queue);
     if (device == nullptr) {
         return;
     }
     RawReport report{.timeMicros = timeMicros, .device = device->index};
-    if (event.evtype == XI_RawMotion) {
-        // raw_values holds one value for each axis set in the mask, in order.
-        const double* value = event.raw_values;
-        const int axes = std::min(event.valuators.mask_len * 8, 2);
-        for (int axis = 0; axis < axes; ++axis) {
-            if (!XIMaskIsSet(event.valuators.mask, axis)) {
+    if (event.event_type == XCB_INPUT_RAW_MOTION) {
+        // The mask says which axes come, and the values follow, one for each
+        // axis in the mask: first as the server moves the pointer, then raw.
+        // The event's stated length bounds what is read.
+        const std::uint32_t* mask = xcb_input_raw_button_press_valuator_mask(&event);
+        std::size_t axes = 0;
+        for (std::uint16_t word = 0; word < event.valuators_len; ++word) {
+            axes += static_cast<std::size_t>(std::popcount(mask[word]));
+        }
+        const std::size_t needed = event.valuators_len * 4u + axes * 2u * sizeof(xcb_input_fp3232_t);
+        if (needed > std::size_t{event.length} * 4u) {
+            return;
+        }
+        const xcb_input_fp3232_t* raw = xcb_input_raw_button_press_axisvalues_raw(&event);
+        std::size_t at = 0;
+        for (std::uint32_t axis = 0; axis < 2 && event.valuators_len > 0; ++axis) {
+            if ((mask[0] & (1u << axis)) == 0) {
                 continue;
             }
             if (device->absolute) {
                 report.flags |= reportFlag::absolute;
-            } else if (axis == 0) {
-                report.dx = takeCounts(device->restX, *value);
             } else {
-                report.dy = takeCounts(device->restY, *value);
+                double& rest = axis == 0 ? device->restX : device->restY;
+                (axis == 0 ? report.dx : report.dy) = takeCounts(rest, valueOf(raw[at]));
             }
-            ++value;
+            ++at;
         }
-    } else if (event.evtype == XI_RawButtonPress || event.evtype == XI_RawButtonRelease) {
-        addButton(report, event.detail, event.evtype == XI_RawButtonPress);
+    } else {
+        addButton(report, event.detail, press);
     }
     if (saysSomething(report)) {
         reports.push_back(report);
     }
 }
 
-XInput2Source::Connection::Device* XInput2Source::Connection::_deviceFor(int id, ReportQueue& queue)
+XInput2Source::Connection::Device* XInput2Source::Connection::_deviceFor(std::uint16_t id, ReportQueue& queue)
 {
     const auto found = std::find_if(_devices.begin(), _devices.end(), [id](const Device& d) { return d.id == id; });
     if (found != _devices.end()) {
@@ -231,29 +255,30 @@ XInput2Source::Connection::Device* XInput2Source::Connection::_deviceFor(int id,
     Device device;
     device.id = id;
     device.index = static_cast<DeviceIndex>(_devices.size());
-    std::string name = "X input device " + std::to_string(id);
-    // All devices are asked for: asking for one that has just gone would be an
-    // X error, which Xlib's default handler answers by ending the process.
-    int count = 0;
-    if (XIDeviceInfo* all = XIQueryDevice(display(), XIAllDevices, &count)) {
-        for (int i = 0; i < count; ++i) {
-            if (all[i].deviceid != id) {
+    device.name = "X input device " + std::to_string(id);
+    const XcbReply<xcb_input_xi_query_device_reply_t> reply(xcb_input_xi_query_device_reply(
+        _connection.get(), xcb_input_xi_query_device(_connection.get(), id), nullptr));
+    if (reply) {
+        for (auto info = xcb_input_xi_query_device_infos_iterator(reply.get()); info.rem > 0;
+             xcb_input_xi_device_info_next(&info)) {
+            if (info.data->deviceid != id) {
                 continue;
             }
-            if (all[i].name != nullptr && all[i].name[0] != '\0') {
-                name = all[i].name;
+            const int length = xcb_input_xi_device_info_name_length(info.data);
+            if (length > 0) {
+                device.name.assign(xcb_input_xi_device_info_name(info.data), static_cast<std::size_t>(length));
             }
-            for (int c = 0; c < all[i].num_classes; ++c) {
-                const XIAnyClassInfo* info = all[i].classes[c];
-                if (info->type == XIValuatorClass) {
-                    const auto* valuator = reinterpret_cast<const XIValuatorClassInfo*>(info);
-                    device.absolute = device.absolute || (valuator->number < 2 && valuator->mode == XIModeAbsolute);
+            for (auto each = xcb_input_xi_device_info_classes_iterator(info.data); each.rem > 0;
+                 xcb_input_device_class_next(&each)) {
+                if (each.data->type == XCB_INPUT_DEVICE_CLASS_TYPE_VALUATOR &&
+                    each.data->len * 4u >= sizeof(xcb_input_valuator_class_t)) {
+                    const auto* valuator = reinterpret_cast<const xcb_input_valuator_class_t*>(each.data);
+                    device.absolute = device.absolute ||
+                                      (valuator->number < 2 && valuator->mode == XCB_INPUT_VALUATOR_MODE_ABSOLUTE);
                 }
             }
         }
-        XIFreeDeviceInfo(all);
     }
-    device.name = std::move(name);
     queue.addDevice(DeviceInfo{.index = device.index, .name = device.name});
     _devices.push_back(std::move(device));
     return &_devices.back();
@@ -272,33 +297,41 @@ bool XInput2Source::connect()
         return true;
     }
     const char* name = _displayName.empty() ? nullptr : _displayName.c_str();
+    int screenNumber = 0;
+    XcbConnection connection(xcb_connect(name, &screenNumber));
     // A busy server may have no room for another connection for a moment (the
     // connection is refused with EAGAIN): try again, briefly.
-    std::unique_ptr<Display, Connection::DisplayCloser> display(XOpenDisplay(name));
-    for (int attempt = 1; !display && errno == EAGAIN && attempt < 5; ++attempt) {
+    for (int attempt = 1; xcb_connection_has_error(connection.get()) != 0 && errno == EAGAIN && attempt < 5;
+         ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        display.reset(XOpenDisplay(name));
+        connection.reset(xcb_connect(name, &screenNumber));
     }
-    if (!display) {
-        _status.set(SourceProblem::unavailable, std::string("cannot open the X display ") + XDisplayName(name));
+    const std::string display = name != nullptr ? name : (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        _status.set(SourceProblem::unavailable, "cannot open the X display " + display);
         return false;
     }
-    int opcode = 0;
-    int firstEvent = 0;
-    int firstError = 0;
-    if (!XQueryExtension(display.get(), "XInputExtension", &opcode, &firstEvent, &firstError)) {
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection.get(), &xcb_input_id);
+    if (input == nullptr || !input->present) {
         _status.set(SourceProblem::unavailable, "the X server has no XInput extension");
         return false;
     }
-    int major = 2;
-    int minor = 2;
-    if (XIQueryVersion(display.get(), &major, &minor) != Success || major * 100 + minor < 202) {
-        _status.set(SourceProblem::unavailable, "the X server speaks XInput " + std::to_string(major) + "." +
-                                                     std::to_string(minor) + ", not 2.2");
+    const XcbReply<xcb_input_xi_query_version_reply_t> version(xcb_input_xi_query_version_reply(
+        connection.get(), xcb_input_xi_query_version(connection.get(), 2, 2), nullptr));
+    if (!version || version->major_version * 100 + version->minor_version < 202) {
+        _status.set(SourceProblem::unavailable, "the X server does not speak XInput 2.2");
         return false;
     }
-    _xwayland = XQueryExtension(display.get(), "XWAYLAND", &firstEvent, &firstEvent, &firstError);
-    _connection = std::make_unique<Connection>(display.release(), opcode);
+    constexpr std::string_view xwayland = "XWAYLAND";
+    const XcbReply<xcb_query_extension_reply_t> xwaylandReply(xcb_query_extension_reply(
+        connection.get(), xcb_query_extension(connection.get(), xwayland.size(), xwayland.data()), nullptr));
+    _xwayland = xwaylandReply && xwaylandReply->present;
+
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    for (int i = 0; i < screenNumber && screen.rem > 1; ++i) {
+        xcb_screen_next(&screen);
+    }
+    _connection = std::make_unique<Connection>(std::move(connection), screen.data->root, input->major_opcode);
     _status.set(SourceProblem::none,
                 _xwayland ? "XWayland: raw events come only while the pointer is over an X client's window" : "");
     return true;
@@ -318,8 +351,11 @@ bool XInput2Source::start(ReportQueue& queue)
         _status.set(SourceProblem::failed, std::string("eventfd: ") + std::strerror(errno), &queue);
         return false;
     }
-    queue.setProblem(SourceProblem::none);
-    _connection->select(true);
+    if (!_connection->select(true)) {
+        _status.set(SourceProblem::failed, "the X server refused to send raw events", &queue);
+        return false;
+    }
+    _status.set(_status.problem(), _status.detail(), &queue);
     _thread = std::thread([this, &queue] { _connection->run(*_stop, queue, _status); });
     return true;
 }

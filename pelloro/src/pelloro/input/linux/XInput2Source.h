@@ -29,8 +29,8 @@ class StopSignal;
 /// Buttons 1, 2, 3, 8 and 9 are left, middle, right, back and forward; presses
 /// of 4 and 5 are wheel notches up and down, of 6 and 7 notches left and right.
 ///
-/// A lost connection (the server went away) stops reading with the problem
-/// `failed`; Pelloro goes on.
+/// A broken connection (the server went away) stops reading with the problem
+/// `failed`; the process goes on.
 ///   XInput2Source source;
 ///   if (source.connect()) source.start(queue);
 class XInput2Source final : public InputSource {
