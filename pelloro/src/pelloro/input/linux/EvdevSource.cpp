@@ -98,16 +98,16 @@ void EvdevSource::_run(ReportQueue& queue)
         }
 
         reports.clear();
-        std::vector<bool> dropped(_devices.size(), false);
+        bool anyEnded = false;
         for (std::size_t i = 0; i < _devices.size(); ++i) {
-            if (fds[i + 2].revents != 0) {
-                dropped[i] = !_readDevice(*_devices[i], reports, queue);
+            if (fds[i + 2].revents != 0 && !_readDevice(*_devices[i], reports, queue)) {
+                _devices[i]->ended = true;
+                anyEnded = true;
             }
         }
         queue.push(reports);
-        if (std::find(dropped.begin(), dropped.end(), true) != dropped.end()) {
-            std::size_t i = 0;
-            std::erase_if(_devices, [&dropped, &i](const std::unique_ptr<Device>&) { return dropped[i++]; });
+        if (anyEnded) {
+            std::erase_if(_devices, [](const std::unique_ptr<Device>& device) { return device->ended; });
             if (_devices.empty()) {
                 _status.set(_lastEnd, _lastEndDetail, &queue);
             }

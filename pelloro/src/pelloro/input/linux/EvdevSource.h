@@ -48,6 +48,7 @@ private:
         DeviceIndex index = 0;
         std::string name;
         bool announced = false;
+        bool ended = false;
     };
 
     void _run(ReportQueue& queue);
