@@ -73,7 +73,8 @@ std::int64_t nanosOf(const timespec& time)
 
 timespec timespecOf(std::int64_t nanos)
 {
-    return timespec{.tv_sec = static_cast<time_t>(nanos / 1'000'000'000), .tv_nsec = static_cast<long>(nanos % 1'000'000'000)};
+    return timespec{.tv_sec = static_cast<time_t>(nanos / 1'000'000'000),
+                    .tv_nsec = static_cast<long>(nanos % 1'000'000'000)};
 }
 
 struct DisplayCloser {

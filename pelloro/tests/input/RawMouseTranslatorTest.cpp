@@ -63,7 +63,8 @@ TEST(RawMouseTranslator, KeepsWhatIsShortOfANotchPerDevice)
 TEST(RawMouseTranslator, TellsDevicesApartAndSaysNothingForEmptyRecords)
 {
     std::vector<std::pair<std::uint64_t, DeviceIndex>> seen;
-    RawMouseTranslator translator([&seen](std::uint64_t handle, DeviceIndex index) { seen.emplace_back(handle, index); });
+    RawMouseTranslator translator(
+        [&seen](std::uint64_t handle, DeviceIndex index) { seen.emplace_back(handle, index); });
     EXPECT_EQ(translator.translate({.device = 0xA, .lastX = 1}, 0)->device, 0u);
     EXPECT_EQ(translator.translate({.device = 0x0, .lastX = 1}, 0)->device, 1u);
     EXPECT_EQ(translator.translate({.device = 0xA, .lastX = 1}, 0)->device, 0u);

@@ -159,7 +159,8 @@ TEST(RawInputSource, ReadsMotionAndButtonsOnItsThread)
     // Wine only that motion came is certain.
     const bool wine = underWine();
     ASSERT_TRUE(pumpUntil(collector, wake.get(), [&](const ReportBatch& all) {
-        const bool moved = std::any_of(all.reports.begin(), all.reports.end(), [](const RawReport& r) { return r.moved(); });
+        const bool moved =
+            std::any_of(all.reports.begin(), all.reports.end(), [](const RawReport& r) { return r.moved(); });
         return pressed(all) == leftAndRight && released(all) == leftAndRight &&
                (wine ? moved : motion(all) == std::pair{1, 1});
     })) << describe(collector.all());

@@ -146,8 +146,8 @@ bool XInput2Source::Connection::select(bool on)
         mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS |
                     XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
     }
-    const XcbReply<xcb_generic_error_t> error(
-        xcb_request_check(_connection.get(), xcb_input_xi_select_events_checked(_connection.get(), _root, 1, &mask.head)));
+    const xcb_void_cookie_t cookie = xcb_input_xi_select_events_checked(_connection.get(), _root, 1, &mask.head);
+    const XcbReply<xcb_generic_error_t> error(xcb_request_check(_connection.get(), cookie));
     return !error && !_broken();
 }
 
