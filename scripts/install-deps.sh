@@ -10,6 +10,8 @@ packages=(
   gettext
   # libraries
   nlohmann-json3-dev qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # the precise input sources on Linux (XInput 2 raw events), and the XTest motion helper of their tests
+  libxcb1-dev libxcb-xinput-dev libx11-dev libxtst-dev
   # Windows leg
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
   # fuzzing

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Debian package, end to end: builds it with CPack from a build tree, checks
 it with desktop-file-validate, appstreamcli (no network) and lintian (any error
-fails), unpacks it into a temporary root with dpkg-deb -x, and starts the
+fails), unpacks it into a temporary root with dpkg-deb -x, checks that the udev
+rule for reading mice is there, inactive and limited to mice, and starts the
 unpacked /usr/bin/pelloro on a virtual display: its window shows, and closing it
 ends the program with exit code 0.
 
@@ -11,6 +12,7 @@ Usage: deb_test.py --build-dir BUILD
 import argparse
 import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -43,6 +45,30 @@ def check_metadata(package, root, failures):
     for icon in ("16x16", "48x48", "256x256"):
         failures.check(os.path.isfile(os.path.join(root, f"usr/share/icons/hicolor/{icon}/apps/pelloro.png")),
                        f"no {icon} icon")
+
+
+def check_udev_rule(root, failures):
+    """The rule that lets the seat's user read mice ships as an example only, and
+    opens nothing that reports keys (whoever reads a keyboard reads passwords)."""
+    # The command the program shows copies the file its sources name.
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "pelloro", "src", "pelloro", "input", "SourceChoice.h")
+    with open(header, encoding="utf-8") as file:
+        named = re.search(r'deviceAccessRuleFile = "([^"]+)"', file.read())
+    if not failures.check(named is not None, "SourceChoice.h names no rule file"):
+        return
+    rule = os.path.join(root, named.group(1).lstrip("/"))
+    if not failures.check(os.path.isfile(rule), f"the package has no {named.group(1)}"):
+        return
+    active = [path for folder in ("lib/udev/rules.d", "usr/lib/udev/rules.d", "etc/udev/rules.d")
+              for path in glob.glob(os.path.join(root, folder, "*"))]
+    failures.check(not active, f"the package makes udev rules active: {active}")
+    with open(rule, encoding="utf-8") as file:
+        lines = [line.strip() for line in file if line.strip() and not line.lstrip().startswith("#")]
+    required = ('SUBSYSTEM=="input"', 'KERNEL=="event*"', 'ENV{ID_INPUT_MOUSE}=="1"', 'ENV{ID_INPUT_KEY}!="1"',
+                'ENV{ID_INPUT_KEYBOARD}!="1"', 'TAG+="uaccess"')
+    failures.check(len(lines) == 1 and all(part in lines[0] for part in required),
+                   f"the udev rule is not limited to mice without keys: {lines}")
 
 
 def check_start_and_close(root, folder, failures):
@@ -80,6 +106,7 @@ def main():
                 root = os.path.join(folder, "root")
                 subprocess.run(["dpkg-deb", "-x", package, root], check=True)
                 check_metadata(package, root, failures)
+                check_udev_rule(root, failures)
                 check_start_and_close(root, folder, failures)
         except Exception as error:  # a broken environment fails the test, visibly
             failures.check(False, f"{type(error).__name__}: {error}")

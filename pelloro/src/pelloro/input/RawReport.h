@@ -21,7 +21,8 @@ inline constexpr std::uint8_t forward = 1u << 4;
 /// What else is true of a report.
 namespace reportFlag {
 /// The motion is an absolute position, not relative counts (a tablet, a touch
-/// screen, a remote session): it says nothing about a mouse sensor.
+/// screen, a remote session): it says nothing about a mouse sensor. Such a
+/// report carries no counts (`dx` and `dy` are 0).
 inline constexpr std::uint8_t absolute = 1u << 0;
 /// It arrived while Pelloro was not the foreground window; Windows may then
 /// deliver fewer reports than the mouse sends.

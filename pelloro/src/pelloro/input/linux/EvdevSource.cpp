@@ -1,0 +1,215 @@
+#include "pelloro/input/linux/EvdevSource.h"
+
+#include "pelloro/input/ReportQueue.h"
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace pelloro::input {
+namespace {
+
+std::string describeError(const std::string& name, int error)
+{
+    return name + ": " + std::strerror(error);
+}
+
+} // namespace
+
+EvdevSource::EvdevSource(std::vector<EvdevDevice> devices, std::string watchFolder,
+                         EvdevReader::ClockOffset clockOffset)
+    : _watchFolder(std::move(watchFolder)), _clockOffset(std::move(clockOffset))
+{
+    for (EvdevDevice& device : devices) {
+        _addDevice(std::move(device));
+    }
+}
+
+EvdevSource::~EvdevSource()
+{
+    stop();
+}
+
+bool EvdevSource::start(ReportQueue& queue)
+{
+    if (_thread.joinable()) {
+        return true;
+    }
+    _stop.emplace();
+    if (!_stop->valid()) {
+        _status.set(SourceProblem::failed, describeError("eventfd", errno), &queue);
+        return false;
+    }
+    if (_devices.empty() && _watchFolder.empty()) {
+        _status.set(SourceProblem::noDevice, {}, &queue);
+        return false;
+    }
+    if (!_watchFolder.empty() && !_watch) {
+        // Without the watch, devices plugged in later are simply not read.
+        _watch.reset(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        if (_watch && ::inotify_add_watch(_watch.get(), _watchFolder.c_str(), IN_CREATE | IN_ATTRIB) < 0) {
+            _watch.reset();
+        }
+    }
+    _status.set(_devices.empty() ? SourceProblem::noDevice : SourceProblem::none, {}, &queue);
+    _thread = std::thread([this, &queue] { _run(queue); });
+    return true;
+}
+
+void EvdevSource::stop()
+{
+    if (!_thread.joinable()) {
+        return;
+    }
+    _stop->raise();
+    _thread.join();
+}
+
+void EvdevSource::_run(ReportQueue& queue)
+{
+    std::vector<RawReport> reports;
+    std::vector<pollfd> fds;
+    // A queue of an earlier run may not be this one: name the devices again.
+    for (const std::unique_ptr<Device>& device : _devices) {
+        device->announced = false;
+    }
+    _announceDevices(queue);
+    for (;;) {
+        fds.clear();
+        fds.push_back(pollfd{.fd = _stop->fd(), .events = POLLIN, .revents = 0});
+        fds.push_back(pollfd{.fd = _watch ? _watch.get() : -1, .events = POLLIN, .revents = 0});
+        for (const std::unique_ptr<Device>& device : _devices) {
+            fds.push_back(pollfd{.fd = device->reader.fd(), .events = POLLIN, .revents = 0});
+        }
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            _status.set(SourceProblem::failed, describeError("poll", errno), &queue);
+            return;
+        }
+        if (fds[0].revents != 0) {
+            return;
+        }
+
+        reports.clear();
+        bool anyEnded = false;
+        for (std::size_t i = 0; i < _devices.size(); ++i) {
+            if (fds[i + 2].revents != 0 && !_readDevice(*_devices[i], reports, queue)) {
+                _devices[i]->ended = true;
+                anyEnded = true;
+            }
+        }
+        queue.push(reports);
+        if (anyEnded) {
+            std::erase_if(_devices, [](const std::unique_ptr<Device>& device) { return device->ended; });
+            if (_devices.empty()) {
+                _status.set(_lastEnd, _lastEndDetail, &queue);
+            }
+        }
+
+        if (fds[1].revents != 0) {
+            _takeNewNodes();
+            _announceDevices(queue);
+            if (!_devices.empty() && _status.problem() != SourceProblem::none) {
+                _status.set(SourceProblem::none, {}, &queue);
+            }
+        }
+    }
+}
+
+bool EvdevSource::_readDevice(Device& device, std::vector<RawReport>& reports, ReportQueue& queue)
+{
+    const EvdevReader::ReadStatus status = device.reader.read(reports);
+    queue.countLost(device.reader.takeOverruns());
+    switch (status) {
+    case EvdevReader::ReadStatus::read:
+    case EvdevReader::ReadStatus::idle:
+        return true;
+    case EvdevReader::ReadStatus::closed:
+        _lastEnd = SourceProblem::deviceGone;
+        _lastEndDetail = device.name + ": end of input";
+        return false;
+    case EvdevReader::ReadStatus::gone:
+    case EvdevReader::ReadStatus::failed:
+        _lastEnd = status == EvdevReader::ReadStatus::gone ? SourceProblem::deviceGone : SourceProblem::failed;
+        _lastEndDetail = describeError(device.name, device.reader.lastError());
+        return false;
+    }
+    return false;
+}
+
+void EvdevSource::_addDevice(EvdevDevice device)
+{
+    const DeviceIndex index = _nextIndex++;
+    _devices.push_back(std::make_unique<Device>(Device{
+        .reader = EvdevReader(std::move(device.fd), index, _clockOffset),
+        .number = device.number,
+        .index = index,
+        .name = std::move(device.name),
+    }));
+}
+
+void EvdevSource::_announceDevices(ReportQueue& queue)
+{
+    for (const std::unique_ptr<Device>& device : _devices) {
+        if (!device->announced) {
+            device->announced = true;
+            queue.addDevice(DeviceInfo{.index = device->index, .name = device->name});
+        }
+    }
+}
+
+void EvdevSource::_takeNewNodes()
+{
+    // Records are read whole; the buffer is aligned for them.
+    alignas(inotify_event) char buffer[4096];
+    std::vector<std::string> names;
+    bool overflowed = false;
+    for (;;) {
+        const ssize_t count = ::read(_watch.get(), buffer, sizeof buffer);
+        if (count <= 0) {
+            break;
+        }
+        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= count;) {
+            inotify_event header{};
+            std::memcpy(&header, buffer + at, sizeof header);
+            overflowed = overflowed || (header.mask & IN_Q_OVERFLOW) != 0;
+            const ssize_t nameAt = at + static_cast<ssize_t>(sizeof header);
+            if (header.len > 0 && nameAt + static_cast<ssize_t>(header.len) <= count) {
+                names.emplace_back(buffer + nameAt, ::strnlen(buffer + nameAt, header.len));
+            }
+            at = nameAt + static_cast<ssize_t>(header.len);
+        }
+    }
+    if (overflowed) {
+        // Events were lost: look at every node again.
+        std::string ignored;
+        names = eventNodeNames(_watchFolder, ignored);
+    }
+    for (const std::string& name : names) {
+        if (!isEventNodeName(name)) {
+            continue;
+        }
+        const std::string path = _watchFolder + "/" + name;
+        struct stat status{};
+        if (::stat(path.c_str(), &status) != 0) {
+            continue;
+        }
+        const auto known = [&status](const std::unique_ptr<Device>& d) { return d->number == status.st_rdev; };
+        if (std::any_of(_devices.begin(), _devices.end(), known)) {
+            continue;
+        }
+        EvdevDevice device;
+        if (openPointingDevice(path, device) == EvdevOpenResult::pointing) {
+            _addDevice(std::move(device));
+        }
+    }
+}
+
+} // namespace pelloro::input
