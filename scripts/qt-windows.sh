@@ -6,6 +6,7 @@
 # prefix) on standard output; later runs only print it.
 #
 #   PELLORO_QT_WINDOWS_CACHE  the cache folder (default ~/.cache/pelloro/qt6-mingw-<version>)
+#   PELLORO_QT_WINDOWS_JOBS   parallel build jobs (default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -62,6 +63,10 @@ fi
 
 staging=$cache.partial
 rm -rf "$staging" "$work/build"
+# Without Direct2D (its own platform plug-in, which Pelloro does not use) Qt's
+# Gui leaves out the DirectWrite 3 font database that the Windows platform
+# plug-in would still link against, so that goes too; the plug-in then uses its
+# default GDI font database, as it does unless told otherwise.
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
   -DCMAKE_INSTALL_PREFIX="$staging" \
@@ -72,13 +77,13 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_network=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF \
-  -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
   >>"$log" 2>&1 || { echo "qt-windows: configuring Qt failed (see $log)" >&2; exit 1; }
 
 # The build runs for half an hour: its step count goes to the terminal about
 # once a minute, read off the build tool's own "[done/total]" lines in the log.
-cmake --build "$work/build" --parallel 2 >>"$log" 2>&1 &
+cmake --build "$work/build" --parallel "${PELLORO_QT_WINDOWS_JOBS:-2}" >>"$log" 2>&1 &
 build_pid=$!
 started=$SECONDS
 while kill -0 "$build_pid" 2>/dev/null; do

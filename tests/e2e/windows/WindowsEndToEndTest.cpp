@@ -526,5 +526,12 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // Wine starts its desktop process (explorer.exe /desktop) for the first
+    // window of a session, from whichever process asks, and hands it that
+    // process's standard handles. Were the first program under test to ask, the
+    // desktop would hold the write end of that program's output pipe for as long
+    // as the session lives, and reading the output to its end would never finish.
+    // Asked for here, the desktop process starts from this process instead.
+    (void)GetDesktopWindow();
     return RUN_ALL_TESTS();
 }
