@@ -19,6 +19,9 @@ struct FakeSourceProbe {
     /// What the next start answers.
     bool startSucceeds = true;
     SourceProblem problemOnFailure = SourceProblem::noPermission;
+    /// What the chooser says besides the source.
+    bool deviceAccessWouldHelp = false;
+    bool limitedToXWindows = false;
 };
 
 /// A source that reads nothing by itself: the test pushes into its queue as the
@@ -64,6 +67,8 @@ inline auto fakeSourceChooser(std::shared_ptr<FakeSourceProbe> probe)
         ++probe->choices;
         SourceChoice choice;
         choice.kind = SourceKind::x11Raw;
+        choice.deviceAccessWouldHelp = probe->deviceAccessWouldHelp;
+        choice.limitedToXWindows = probe->limitedToXWindows;
         choice.source = std::make_unique<FakeInputSource>(probe);
         return choice;
     };

@@ -2,6 +2,7 @@
 
 #include "harnox/app/AppSpec.h"
 #include "harnox/app/HarnoxLocaleController.h"
+#include "input/FakeInputSource.h"
 #include "pelloro/logic/ZelProvider.h"
 #include "pelloro/platform/InputEventClock.h"
 #include "harnox/platform/WallClock.h"
@@ -14,6 +15,7 @@
 #include "harnox/ui/ActiveColorScheme.h"
 #include "pelloro/ui/ClickArea.h"
 #include "pelloro/ui/ControlPanel.h"
+#include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/PelloroHome.h"
 #include "harnox/app/widgets/HarnoxApp.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
@@ -105,7 +107,10 @@ protected:
         std::make_shared<harnox::testing::FakeWallClock>(startMs * 1000);
     std::shared_ptr<harnox::testing::FakeSystemBrightness> system =
         std::make_shared<harnox::testing::FakeSystemBrightness>();
+    /// The precise source of the app: a fake that the test feeds.
+    std::shared_ptr<input::testing::FakeSourceProbe> source = std::make_shared<input::testing::FakeSourceProbe>();
     mutable harnox::state::ProviderContainer container{{
+        liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(source))),
         harnox::appSpecProvider.overrideWithValue(harnox::AppSpec{
             "pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
         harnox::settingsServiceProvider.overrideWithValue(settings),

@@ -7,6 +7,7 @@
 #include "pelloro/ui/ControlPanel.h"
 #include "pelloro/ui/ResultAnnouncer.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
+#include "pelloro/ui/sensor/SensorCheckEntry.h"
 #include "harnox/ui/widgets/QtColors.h"
 
 #include <QHBoxLayout>
@@ -65,6 +66,7 @@ PelloroHome::PelloroHome(harnox::state::ProviderContainer& container, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_shell);
     offerSwitchDiagnostics(container, *this);
+    offerSensorCheck(container, *this);
 }
 
 PelloroHome::~PelloroHome() = default;

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "pelloro/input/LiveInput.h"
+#include "pelloro/sensor/SensorCheckRun.h"
+#include "harnox/state/ProviderContainer.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace pelloro {
+
+class AppStrings;
+class CpiPage;
+class ReportRatePage;
+class SourcePage;
+
+/// The sensor check in a window of its own: over its tabs the line that says
+/// which source Pelloro reads and what its times mean (and a problem in one
+/// sentence: unplugged, no permission); the tabs Report rate, CPI and Source;
+/// under them Start/Stop, Clear, Open recording and Export with a status line.
+///
+/// It reads the app's live input service while it is open, so it measures from
+/// the moment it opens; closed, it lets the source go (and opened again, it
+/// starts a new run). A recording opened in it is analysed as if it were live,
+/// until Start returns to the live source. What comes is added at once; the
+/// window is brought up to date at most every `refreshMs`, and only while it is
+/// visible.
+class SensorCheckWindow : public QWidget, private input::LiveInputListener {
+    Q_OBJECT
+
+public:
+    static constexpr int refreshMs = 33;
+
+    explicit SensorCheckWindow(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
+    ~SensorCheckWindow() override;
+
+    const sensor::SensorCheckRun& run() const { return _run; }
+    ReportRatePage* ratePage() const { return _ratePage; }
+    CpiPage* cpiPage() const { return _cpiPage; }
+    QTabWidget* tabs() const { return _tabs; }
+    /// Brings everything shown up to date now.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void sourceChanged() override;
+    void reportsArrived(const input::ReportBatch& batch) override;
+
+    void _applyTexts();
+    void _applyColors();
+    void _startOrStop();
+    void _clear();
+    void _setStatus(const QString& text, bool failure);
+    QString _sourceText() const;
+
+    harnox::state::ProviderContainer& _container;
+    const AppStrings* _strings = nullptr;
+    std::shared_ptr<input::LiveInput> _live;
+    input::LiveInput::Use _use;
+    std::uint64_t _generation = 0;
+    sensor::SensorCheckRun _run;
+    /// The name of the recording shown instead of the live source.
+    std::optional<QString> _recording;
+    std::uint64_t _shownRevision = ~std::uint64_t{0};
+    std::uint64_t _lostShown = 0;
+
+    QLabel* _sourceLine = nullptr;
+    QPushButton* _howTo = nullptr;
+    QLabel* _problem = nullptr;
+    QTabWidget* _tabs = nullptr;
+    ReportRatePage* _ratePage = nullptr;
+    CpiPage* _cpiPage = nullptr;
+    SourcePage* _sourcePage = nullptr;
+    QPushButton* _startStop = nullptr;
+    QPushButton* _clearButton = nullptr;
+    QLabel* _status = nullptr;
+    bool _statusFailure = false;
+    QTimer _refreshTimer;
+
+    harnox::state::Subscription _stringsSubscription;
+};
+
+} // namespace pelloro

@@ -1,0 +1,100 @@
+#include "pelloro/ui/sensor/SourcePage.h"
+
+#include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
+#include "pelloro/input/SourceChoice.h"
+#include "pelloro/l10n/AppStrings.h"
+#include "pelloro/ui/ScreenText.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelloro {
+namespace {
+
+QLabel* makeParagraph(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sourcePage"));
+    _source = makeParagraph(QStringLiteral("sourceDescription"), this);
+    _meaning = makeParagraph(QStringLiteral("timesMeaning"), this);
+    _xwayland = makeParagraph(QStringLiteral("xwaylandNote"), this);
+    _accessHint = makeParagraph(QStringLiteral("accessHint"), this);
+    _command = makeParagraph(QStringLiteral("accessCommand"), this);
+    _command->setText(qText(input::deviceAccessCommand));
+    _command->setAccessibleDescription(_command->text());
+    _command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    _command->setFocusPolicy(Qt::StrongFocus);
+    _copy = new QPushButton(this);
+    _copy->setObjectName(QStringLiteral("copyCommand"));
+    connect(_copy, &QPushButton::clicked, this,
+            [] { QGuiApplication::clipboard()->setText(qText(input::deviceAccessCommand)); });
+    _inputGroup = makeParagraph(QStringLiteral("inputGroupNote"), this);
+
+    auto* command = new QHBoxLayout();
+    command->setSpacing(12);
+    command->addWidget(_command, 1);
+    command->addWidget(_copy, 0, Qt::AlignTop);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 12, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(_source);
+    layout->addWidget(_meaning);
+    layout->addWidget(_xwayland);
+    layout->addWidget(_accessHint);
+    layout->addLayout(command);
+    layout->addWidget(_inputGroup);
+    layout->addStretch(1);
+}
+
+void SourcePage::applyTexts(const AppStrings& strings)
+{
+    const SensorTexts& texts = strings.sensor();
+    _meaning->setText(qText(texts.timesMeaning));
+    _xwayland->setText(qText(texts.xwaylandNote));
+    _accessHint->setText(qText(texts.accessHint));
+    _command->setAccessibleName(qText(texts.accessHint));
+    _copy->setText(qText(texts.copyCommand));
+    _inputGroup->setText(qText(texts.inputGroupNote));
+}
+
+void SourcePage::applyColors()
+{
+    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
+    const QFont body = textStyle(font(), typeScale::bodyMedium);
+    setTextLook(*_source, textStyle(font(), typeScale::titleMedium, QFont::DemiBold), harnox::qColor(scheme.onSurface));
+    for (QLabel* paragraph : {_meaning, _xwayland, _accessHint, _inputGroup}) {
+        setTextLook(*paragraph, body, harnox::qColor(scheme.onSurfaceVariant));
+    }
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(typeScale::bodyMedium);
+    setTextLook(*_command, mono, harnox::qColor(scheme.onSurface));
+}
+
+void SourcePage::showSource(const QString& line, const input::LiveSourceState& state)
+{
+    _source->setText(line);
+    _xwayland->setVisible(state.running && state.limitedToXWindows);
+    const bool access = state.deviceAccessWouldHelp;
+    for (QWidget* part : std::initializer_list<QWidget*>{_accessHint, _command, _copy, _inputGroup}) {
+        part->setVisible(access);
+    }
+}
+
+} // namespace pelloro
