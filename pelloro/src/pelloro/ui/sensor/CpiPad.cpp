@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace pelloro {
 namespace {
 
@@ -59,9 +61,14 @@ void CpiPad::paintEvent(QPaintEvent* /*event*/)
     }
     painter.setFont(textStyle(font(), typeScale::bodySmall));
     painter.setPen(ink);
-    const QRectF marks(left - rulerInset, base + 4, right - left + 2 * rulerInset, 18);
-    painter.drawText(marks, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"));
-    painter.drawText(marks, Qt::AlignRight | Qt::AlignTop, _distance);
+    // The marks' labels stand centred under them, kept inside the pad.
+    const auto underMark = [&](double x, const QString& text) {
+        const double width = painter.fontMetrics().horizontalAdvance(text) + 2;
+        const double at = std::clamp(x - width / 2, box.left() + 6, box.right() - 6 - width);
+        painter.drawText(QRectF(at, base + 4, width, 18), Qt::AlignHCenter | Qt::AlignTop, text);
+    };
+    underMark(left, QStringLiteral("0"));
+    underMark(right, _distance);
     // An arrow from the start mark towards the end mark.
     const double arrowY = base - 22;
     painter.setPen(QPen(ink, 1.5));

@@ -179,7 +179,7 @@ void SensorCheckWindow::refresh()
     const SensorTexts& texts = _strings->sensor();
     const input::LiveSourceState& state = _live->state();
     _sourceLine->setText(_sourceText());
-    _howTo->setVisible(!_recording && state.deviceAccessWouldHelp && _tabs->currentWidget() != _sourcePage);
+    _howTo->setVisible(!_recording && state.deviceAccessWouldHelp);
     const QString problem = _recording ? QString() : qText(problemLine(texts, state));
     _problem->setText(problem);
     _problem->setVisible(!problem.isEmpty());

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,7 +35,13 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
     _xwayland = makeParagraph(QStringLiteral("xwaylandNote"), this);
     _accessHint = makeParagraph(QStringLiteral("accessHint"), this);
     _command = makeParagraph(QStringLiteral("accessCommand"), this);
-    _command->setText(qText(input::deviceAccessCommand));
+    // One command, shown on two lines at its "&&" so that neither line wraps inside a path.
+    QString command = qText(input::deviceAccessCommand);
+    command.replace(QStringLiteral(" && "), QStringLiteral(" &&\n"));
+    _command->setText(command);
+    _command->setWordWrap(false);
+    _command->setMargin(8);
+    _command->setAutoFillBackground(true);
     _command->setAccessibleDescription(_command->text());
     _command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     _command->setFocusPolicy(Qt::StrongFocus);
@@ -46,10 +51,6 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
             [] { QGuiApplication::clipboard()->setText(qText(input::deviceAccessCommand)); });
     _inputGroup = makeParagraph(QStringLiteral("inputGroupNote"), this);
 
-    auto* command = new QHBoxLayout();
-    command->setSpacing(12);
-    command->addWidget(_command, 1);
-    command->addWidget(_copy, 0, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 0);
@@ -58,7 +59,8 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
     layout->addWidget(_meaning);
     layout->addWidget(_xwayland);
     layout->addWidget(_accessHint);
-    layout->addLayout(command);
+    layout->addWidget(_command);
+    layout->addWidget(_copy, 0, Qt::AlignLeft);
     layout->addWidget(_inputGroup);
     layout->addStretch(1);
 }
@@ -83,8 +85,11 @@ void SourcePage::applyColors()
         setTextLook(*paragraph, body, harnox::qColor(scheme.onSurfaceVariant));
     }
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(typeScale::bodyMedium);
+    mono.setPixelSize(typeScale::bodySmall + 1);
     setTextLook(*_command, mono, harnox::qColor(scheme.onSurface));
+    QPalette look = _command->palette();
+    look.setColor(QPalette::Window, harnox::qColor(scheme.surfaceContainerHigh));
+    _command->setPalette(look);
 }
 
 void SourcePage::showSource(const QString& line, const input::LiveSourceState& state)
