@@ -5,6 +5,7 @@
 #include "pelloro/ui/sensor/SensorCheckEntry.h"
 #include "pelloro/ui/sensor/SensorCheckWindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -172,8 +173,14 @@ TEST_F(SensorCheckTest, SaysWhatStandsInTheWayInOneSentenceAndHowToGetTheKernels
     ASSERT_TRUE(howTo->isVisible());
     howTo->click();
     EXPECT_EQ(window.tabs()->currentWidget()->objectName(), QStringLiteral("sourcePage"));
-    EXPECT_EQ(label(window, "accessCommand"), QString::fromUtf8(input::deviceAccessCommand.data(),
-                                                                static_cast<qsizetype>(input::deviceAccessCommand.size())));
+    // The one command, shown on two lines, read and copied as one.
+    const QString command = QString::fromUtf8(input::deviceAccessCommand.data(),
+                                              static_cast<qsizetype>(input::deviceAccessCommand.size()));
+    auto* shown = window.findChild<QLabel*>(QStringLiteral("accessCommand"));
+    EXPECT_EQ(shown->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), command);
+    EXPECT_EQ(spoken(*shown, QAccessible::Description), command);
+    window.findChild<QPushButton*>(QStringLiteral("copyCommand"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), command);
     EXPECT_TRUE(label(window, "inputGroupNote").startsWith(QStringLiteral("Joining the “input” group is not suggested")));
 
     source->queue->countLost(3);

@@ -138,6 +138,7 @@ void SensorCheckWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
+        // Every step of a change of look comes with a new palette.
         _applyColors();
     }
 }

@@ -42,7 +42,7 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
     _command->setWordWrap(false);
     _command->setMargin(8);
     _command->setAutoFillBackground(true);
-    _command->setAccessibleDescription(_command->text());
+    _command->setAccessibleDescription(qText(input::deviceAccessCommand));
     _command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     _command->setFocusPolicy(Qt::StrongFocus);
     _copy = new QPushButton(this);
