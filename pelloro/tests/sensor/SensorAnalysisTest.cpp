@@ -13,16 +13,10 @@ namespace pelloro::sensor {
 namespace {
 
 using input::RawReport;
+using test::analyse;
 using test::append;
 using test::evenStream;
 using test::steadyStream;
-
-DeviceFigures analyse(const std::vector<RawReport>& reports)
-{
-    SensorAnalysis analysis;
-    analysis.add(reports);
-    return analysis.figures(0).value();
-}
 
 std::vector<RawReport> without(std::vector<RawReport> reports, std::vector<int> polls)
 {

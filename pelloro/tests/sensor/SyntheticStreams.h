@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pelloro/input/RawReport.h"
+#include "pelloro/sensor/SensorAnalysis.h"
 
 #include <cmath>
 #include <cstdint>
@@ -47,6 +48,14 @@ inline std::vector<input::RawReport> evenStream(std::int64_t intervalMicros, int
         reports.push_back({.timeMicros = startMicros + i * intervalMicros, .dx = 1});
     }
     return reports;
+}
+
+/// The figures of device 0 after `reports`.
+inline DeviceFigures analyse(const std::vector<input::RawReport>& reports)
+{
+    SensorAnalysis analysis;
+    analysis.add(reports);
+    return analysis.figures(0).value();
 }
 
 inline void append(std::vector<input::RawReport>& to, const std::vector<input::RawReport>& more)

@@ -49,8 +49,8 @@ std::size_t IntervalBins::binOf(std::uint64_t intervalMicros)
     const int octave = static_cast<int>(std::bit_width(intervalMicros)) - 1;
     const int shift = octave - 10;
     const std::uint64_t withinOctave = (intervalMicros >> shift) - binsPerOctave;
-    return static_cast<std::size_t>(exactBelowMicros + static_cast<std::uint64_t>(octave - firstOctave) * binsPerOctave +
-                                    withinOctave);
+    const auto octaveStart = exactBelowMicros + static_cast<std::uint64_t>(octave - firstOctave) * binsPerOctave;
+    return static_cast<std::size_t>(octaveStart + withinOctave);
 }
 
 double IntervalBins::valueOf(std::size_t bin)
