@@ -168,6 +168,7 @@ TEST(SensorAnalysis, NeverGivesANegativeIntervalWhateverTheTimes)
              // and two of 2 ms.
              Case{"reports out of order", swappedEvery100th(), 999 - 9, 990.0 / 1.008, 0},
              Case{"reports twice", doubledEvery100th(), 999 + 10, 1010, 10},
+             Case{"reports all at one time", evenStream(0, 100), 99, std::nullopt, 0},
              Case{"huge times",
                   {{.timeMicros = lowest, .dx = 1},
                    {.timeMicros = highest, .dx = 1},

@@ -82,6 +82,43 @@ TEST(SensorAnalysis, MeasuresSteadyRatesWithJitter)
     }
 }
 
+TEST(SensorAnalysis, WorksOutItsFiguresByTheirDefinitions)
+{
+    // 150 intervals below 2 ms, where every microsecond has a bin of its own:
+    // sorted, 900, 950, 48 × 990, 50 × 1000, 48 × 1012, 1040, 1060.
+    std::vector<std::int64_t> intervals = {1060, 900, 1040, 950};
+    for (int i = 0; i < 50; ++i) {
+        intervals.push_back(1000);
+        if (i < 48) {
+            intervals.insert(intervals.end(), {990, 1012});
+        }
+    }
+    std::vector<RawReport> reports = {{.timeMicros = 0, .dx = 1}};
+    std::int64_t sum = 0;
+    for (const std::int64_t interval : intervals) {
+        sum += interval;
+        reports.push_back({.timeMicros = sum, .dx = 1});
+    }
+    ASSERT_EQ(intervals.size(), 150u);
+    ASSERT_EQ(sum, 150'046);
+
+    const DeviceFigures figures = analyse(reports);
+    EXPECT_EQ(figures.intervals, 150u);
+    EXPECT_DOUBLE_EQ(figures.rateHz.value(), 150e6 / 150'046);
+    // The lower middle (75th) interval; the median distance from it; the 2nd
+    // and 149th intervals (⌈1.5⌉ and ⌈148.5⌉).
+    EXPECT_DOUBLE_EQ(figures.medianIntervalMs.value(), 1.0);
+    EXPECT_DOUBLE_EQ(figures.jitterMadMs.value(), 0.010);
+    EXPECT_DOUBLE_EQ(figures.jitterSpreadMs.value(), 0.090);
+    EXPECT_EQ(figures.nominalHz, 1000);
+    EXPECT_EQ(figures.histogram.binMicros, 63);
+    std::vector<std::uint32_t> counts(64, 0);
+    counts[14] = 1;
+    counts[15] = 1 + 48 + 50;
+    counts[16] = 48 + 2;
+    EXPECT_EQ(figures.histogram.counts, counts);
+}
+
 TEST(SensorAnalysis, CallsARateNominalOnlyWithinFivePercentOfItsInterval)
 {
     struct Case {
@@ -261,6 +298,12 @@ TEST(SensorAnalysis, KeepsInterleavedDevicesApart)
     EXPECT_NEAR(slow.rateHz.value(), 125, 0.2);
     EXPECT_EQ(analysis.figures(5), std::nullopt);
     EXPECT_EQ(analysis.nameOf(5), "");
+
+    // Ever new devices (a garbled recording) cannot make memory grow.
+    for (input::DeviceIndex device = 100; device < 200; ++device) {
+        analysis.add(RawReport{.device = device, .dx = 1});
+    }
+    EXPECT_EQ(analysis.devices().size(), SensorAnalysis::maxDevices);
 }
 
 } // namespace
