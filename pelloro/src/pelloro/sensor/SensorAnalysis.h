@@ -40,6 +40,7 @@ namespace pelloro::sensor {
 ///   analysis.figures(0)->nominalHz == 1000
 class SensorAnalysis {
 public:
+    /// Devices analysed at most, as many as a source tells apart.
     static constexpr std::size_t maxDevices = 64;
     /// How many of its latest intervals inside bursts each device keeps for
     /// `recentIntervals`: 2 s at 8 kHz, 16 s at 1 kHz.
@@ -50,8 +51,8 @@ public:
     SensorAnalysis(SensorAnalysis&&) noexcept;
     SensorAnalysis& operator=(SensorAnalysis&&) noexcept;
 
-    /// Names a device; a report of a device never named is analysed under a
-    /// name made from its index.
+    /// Names a device (again, when it was named before); a report of a device
+    /// never named is analysed under "#" and its index.
     void addDevice(const input::DeviceInfo& device);
     void add(const input::RawReport& report);
     void add(std::span<const input::RawReport> reports);
@@ -76,8 +77,8 @@ public:
     /// over a pause.
     void recentIntervals(input::DeviceIndex device, std::int64_t sinceMicros,
                          std::vector<IntervalSample>& out) const;
-    /// Changes with every report added and every clear, so that a view can
-    /// tell whether it has anything new to draw.
+    /// Changes with every report added, every device named and every clear,
+    /// so that a view can tell whether it has anything new to draw.
     std::uint64_t revision() const;
 
 private:
