@@ -250,10 +250,9 @@ void ReportRatePage::_showDevices(const sensor::SensorCheckRun& run)
     if (_devices->count() != static_cast<int>(shown.size())) {
         _devices->clear();
         for (const input::DeviceIndex index : shown) {
-            const std::optional<sensor::DeviceFigures> figures = run.analysis().figures(index);
             const auto named = std::find_if(devices.begin(), devices.end(),
                                             [&](const input::DeviceInfo& d) { return d.index == index; });
-            const QString name = qText(named != devices.end() ? named->name : figures ? figures->name : std::string());
+            const QString name = qText(named != devices.end() ? named->name : run.analysis().nameOf(index));
             auto* item = new QListWidgetItem(name, _devices);
             item->setData(Qt::UserRole, index);
             item->setToolTip(name);
