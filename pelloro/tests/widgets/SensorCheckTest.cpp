@@ -105,8 +105,8 @@ TEST_F(SensorCheckTest, OpensFromTheMenuAfterTheDiagnosticsAndMeasuresAtOnce)
 TEST_F(SensorCheckTest, FollowsTheBusiestDeviceUntilOneIsPickedAndHoldsItsFiguresWhenStopped)
 {
     SensorCheckWindow& window = openWindow();
-    feed(steady(0, 500, 100, 1'000'000), {{0, "Touchpad"}, {1, "Gaming mouse"}});
-    feed(steady(1, 1000, 300, 2'000'000));
+    feed(steady(0, 500, 300, 1'000'000), {{0, "Touchpad"}, {1, "Gaming mouse"}});
+    feed(steady(1, 1000, 400, 2'000'000));
     window.refresh();
     auto* devices = window.findChild<QListWidget*>(QStringLiteral("deviceList"));
     ASSERT_EQ(devices->count(), 2);
