@@ -77,7 +77,8 @@ std::vector<RawReport> session()
         }
         reports.push_back({.timeMicros = t += 1000, .device = 0, .released = pelloro::input::buttonBit::left});
     }
-    std::sort(reports.begin(), reports.end(), [](const RawReport& a, const RawReport& b) { return a.timeMicros < b.timeMicros; });
+    std::sort(reports.begin(), reports.end(),
+              [](const RawReport& a, const RawReport& b) { return a.timeMicros < b.timeMicros; });
     return reports;
 }
 
@@ -96,7 +97,8 @@ bool renderSensorCheck(const QString& folder, ThemeMode mode, HarnoxLocale local
     state::ProviderContainer container({
         appSpecProvider.overrideWithValue(AppSpec{"pelloro", "Pelloro", "0.1.0", "Harnox", configuredHomeUrl(),
                                                   {1100, 760}, {680, 480}}),
-        settingsServiceProvider.overrideWithValue(std::shared_ptr<SettingsService>(std::make_shared<MemorySettingsService>())),
+        settingsServiceProvider.overrideWithValue(
+            std::shared_ptr<SettingsService>(std::make_shared<MemorySettingsService>())),
         systemBrightnessProvider.overrideWithValue(std::make_shared<FixedBrightness>()),
         pelloro::liveInputProvider.overrideWithValue(pelloro::makeLiveInput(choose)),
     });

@@ -39,7 +39,9 @@ TEST(SensorWording, TheSourceLineSaysWhichSourceOrThatThereIsNone)
         {{.running = false, .problem = SourceProblem::unavailable}, texts.noSource, {}},
         {{.running = false, .problem = SourceProblem::noPermission}, texts.noSource, texts.noPermission},
         // The Wayland sentence says already that the devices may not be read.
-        {{.running = false, .problem = SourceProblem::noPermission, .waylandWithoutX = true}, texts.noSourceWayland, {}},
+        {{.running = false, .problem = SourceProblem::noPermission, .waylandWithoutX = true},
+         texts.noSourceWayland,
+         {}},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(sourceLine(texts, row.state), row.source);

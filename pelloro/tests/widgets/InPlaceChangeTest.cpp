@@ -177,8 +177,8 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     EXPECT_EQ(sensor.windowTitle(), qText(korean.sensor().windowTitle));
     // The window takes its colours from each new palette, which reaches it when the event loop runs.
     const auto* sourceLine = sensor.findChild<QLabel*>(QStringLiteral("sourceLine"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return sourceLine->palette().color(QPalette::WindowText) == harnox::qColor(dark.onSurfaceVariant); }, 2000));
+    const QColor darkText = harnox::qColor(dark.onSurfaceVariant);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sourceLine->palette().color(QPalette::WindowText) == darkText; }, 2000));
 
     // Closed and opened again, it shows the same run.
     window.close();

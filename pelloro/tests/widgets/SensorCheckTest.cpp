@@ -181,13 +181,15 @@ TEST_F(SensorCheckTest, SaysWhatStandsInTheWayInOneSentenceAndHowToGetTheKernels
     EXPECT_EQ(spoken(*shown, QAccessible::Description), command);
     window.findChild<QPushButton*>(QStringLiteral("copyCommand"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), command);
-    EXPECT_TRUE(label(window, "inputGroupNote").startsWith(QStringLiteral("Joining the “input” group is not suggested")));
+    EXPECT_TRUE(
+        label(window, "inputGroupNote").startsWith(QStringLiteral("Joining the “input” group is not suggested")));
 
     source->queue->countLost(3);
     source->queue->setProblem(input::SourceProblem::deviceGone);
     QCoreApplication::sendPostedEvents();
     window.refresh();
-    EXPECT_EQ(label(window, "problemLine"), QStringLiteral("The mouse was unplugged: plug it in again to go on measuring."));
+    EXPECT_EQ(label(window, "problemLine"),
+              QStringLiteral("The mouse was unplugged: plug it in again to go on measuring."));
     EXPECT_EQ(label(window, "status"), QStringLiteral("3 reports were lost before Pelloro could read them."));
 
     // No source at all: the source line says so.

@@ -26,7 +26,8 @@ std::string fixedPointText(std::string_view separator, std::int64_t value, std::
     const std::int64_t step = std::max<std::int64_t>(unit / scale, 1);
     const bool negative = value < 0;
     // Work on the magnitude as unsigned so that the most negative value cannot overflow.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const std::uint64_t units = (magnitude + static_cast<std::uint64_t>(step) / 2) / static_cast<std::uint64_t>(step);
     const std::uint64_t whole = units / static_cast<std::uint64_t>(scale);
     const std::uint64_t fraction = units % static_cast<std::uint64_t>(scale);

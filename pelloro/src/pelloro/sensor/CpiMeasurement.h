@@ -118,7 +118,8 @@ inline constexpr CpiDistance cpiDistances[] = {
 /// 10 cm, or 4 inches where rulers are read in inches.
 inline constexpr CpiDistance defaultCpiDistance(bool measuresInInches)
 {
-    return measuresInInches ? CpiDistance{4, CpiDistance::Unit::inches} : CpiDistance{10, CpiDistance::Unit::centimetres};
+    return measuresInInches ? CpiDistance{4, CpiDistance::Unit::inches}
+                            : CpiDistance{10, CpiDistance::Unit::centimetres};
 }
 
 } // namespace pelloro::sensor

@@ -144,8 +144,8 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
 
 sensor::CpiDistance CpiPage::distance() const
 {
-    const int index = _distance->currentData().toInt();
-    return sensor::cpiDistances[static_cast<std::size_t>(std::clamp<int>(index, 0, std::size(sensor::cpiDistances) - 1))];
+    const int last = static_cast<int>(std::size(sensor::cpiDistances)) - 1;
+    return sensor::cpiDistances[static_cast<std::size_t>(std::clamp(_distance->currentData().toInt(), 0, last))];
 }
 
 void CpiPage::applyTexts(const AppStrings& strings)
@@ -207,8 +207,9 @@ void CpiPage::showRun(const sensor::SensorCheckRun& run)
             deviceName = device.name;
         }
     }
-    _device->setText(qText(fillIn(_strings->diagnostics().verdictLine,
-                                  {{"button", texts.deviceLabel}, {"verdict", deviceName.empty() ? "—" : deviceName}})));
+    const std::string_view shownName = deviceName.empty() ? std::string_view("—") : std::string_view(deviceName);
+    _device->setText(
+        qText(fillIn(_strings->diagnostics().verdictLine, {{"button", texts.deviceLabel}, {"verdict", shownName}})));
 
     const sensor::CpiPass current = cpi.currentPass();
     const QString line = cpi.passUnderWay()

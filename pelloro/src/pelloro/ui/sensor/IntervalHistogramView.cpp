@@ -101,8 +101,8 @@ void IntervalHistogramView::paintEvent(QPaintEvent* /*event*/)
             const double textWidth = painter.fontMetrics().horizontalAdvance(text);
             const double left = std::clamp(x - textWidth / 2, plot.left(), plot.right() - 2.2 * textWidth);
             painter.setPen(harnox::qColor(scheme.tertiary));
-            painter.drawText(QRectF(left, labels.top(), textWidth + 2, labels.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                             text);
+            painter.drawText(QRectF(left, labels.top(), textWidth + 2, labels.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     }
 }
