@@ -143,9 +143,9 @@ void ReportRatePage::applyTexts(const AppStrings& strings)
     }
     _histogramHeader->setTitle(qText(texts.histogram));
     _histogram->setAccessibleName(qText(texts.histogram));
-    const QString trace = qText(fillIn(texts.trace.forCount(traceSeconds), {{"s", decimalText(traceSeconds)}}));
-    _traceHeader->setTitle(trace);
-    _trace->setAccessibleName(trace);
+    // Written afresh in the new language.
+    _traceSeconds = 0;
+    _setTraceSeconds(traceSeconds);
     const auto label = [this](double ms) { return qText(intervalText(*_strings, ms)); };
     _histogram->setAxisLabel(label);
     _trace->setAxisLabel(label);
@@ -223,17 +223,36 @@ void ReportRatePage::showRun(const sensor::SensorCheckRun& run, const QString& n
                                                       {{"button", texts.medianInterval},
                                                        {"verdict", values[median].toStdString()}})));
     std::vector<sensor::IntervalSample> samples;
+    int seconds = traceSeconds;
     if (device && !run.reports().empty()) {
         const std::int64_t latest = run.reports().newest(0).timeMicros;
         run.analysis().recentIntervals(*device, latest - std::int64_t{traceSeconds} * 1'000'000, samples);
+        // A fast mouse fills the analysis' trace in less time: the trace then
+        // shows the whole seconds it holds, and says so.
+        if (samples.size() >= sensor::SensorAnalysis::traceCapacity) {
+            const std::int64_t held = samples.back().timeMicros - samples.front().timeMicros;
+            seconds = std::clamp(static_cast<int>(held / 1'000'000), 1, traceSeconds);
+        }
     }
+    _setTraceSeconds(seconds);
     const QString latestInterval =
         samples.empty() ? dash() : qText(interval(static_cast<double>(samples.back().intervalMicros) / 1000.0));
     _trace->setAccessibleDescription(qText(fillIn(_strings->diagnostics().verdictLine,
                                                   {{"button", texts.latestInterval},
                                                    {"verdict", latestInterval.toStdString()}})));
-    _trace->setSamples(std::move(samples), std::int64_t{traceSeconds} * 1'000'000, nominalMs ? nominalMs : medianMs,
+    _trace->setSamples(std::move(samples), std::int64_t{seconds} * 1'000'000, nominalMs ? nominalMs : medianMs,
                        nominalMs);
+}
+
+void ReportRatePage::_setTraceSeconds(int seconds)
+{
+    if (seconds == _traceSeconds) {
+        return;
+    }
+    _traceSeconds = seconds;
+    const QString title = qText(fillIn(_strings->sensor().trace.forCount(seconds), {{"s", decimalText(seconds)}}));
+    _traceHeader->setTitle(title);
+    _trace->setAccessibleName(title);
 }
 
 void ReportRatePage::_showDevices(const sensor::SensorCheckRun& run)

@@ -33,7 +33,8 @@ class ReportRatePage : public QWidget {
     Q_OBJECT
 
 public:
-    /// How far back the live trace reaches.
+    /// How far back the live trace reaches (less where the analysis' trace holds
+    /// less: 2 s at 8 kHz).
     static constexpr int traceSeconds = 5;
 
     ReportRatePage(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
@@ -49,6 +50,7 @@ signals:
 
 private:
     void _showDevices(const sensor::SensorCheckRun& run);
+    void _setTraceSeconds(int seconds);
 
     struct Figure {
         QLabel* caption = nullptr;
@@ -69,6 +71,7 @@ private:
     IntervalHistogramView* _histogram = nullptr;
     harnox::HarnoxSectionHeader* _traceHeader = nullptr;
     IntervalTraceView* _trace = nullptr;
+    int _traceSeconds = traceSeconds;
     /// Set while the list is brought up to date, so that only the user's choice picks.
     bool _updatingList = false;
 };
