@@ -29,6 +29,10 @@ namespace screen_methods {
 inline constexpr const char* getWindowScreen = "getWindowScreen";
 } // namespace screen_methods
 
+namespace screen_errors {
+inline constexpr const char* noScreen = "no_screen";
+} // namespace screen_errors
+
 /// A rectangle in logical pixels.
 struct LogicalRect {
     std::int32_t x = 0;
