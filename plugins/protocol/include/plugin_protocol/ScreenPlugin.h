@@ -1,14 +1,11 @@
 #pragma once
 
-// The screen-information plug-in over one platform's screens: the channel, its
-// handler and the plug-in's life. For the plug-in libraries (it talks to the
-// engine through its C API).
+// The screen-information plug-in over one platform's screens. For the plug-in
+// libraries (it talks to the engine through its C API).
 
+#include "plugin_protocol/ChannelPlugin.h"
 #include "plugin_protocol/PluginLifetime.h"
 #include "plugin_protocol/ScreenCalls.h"
-
-#include "engine/MethodChannel.h"
-#include "engine/engine_c_api.h"
 
 #include <functional>
 #include <optional>
@@ -20,25 +17,14 @@ namespace pelloro::plugins {
 /// (see WindowScreen; `view` is none before the view exists).
 using ScreenOfView = std::function<std::optional<ScreenInfo>(EngineNativeWindow view)>;
 
-class ScreenPlugin {
-public:
-    ScreenPlugin(PluginRegistrarRef registrar, ScreenOfView screenOf)
-        : _channel(PluginRegistrarGetMessenger(registrar), screenInfoChannel)
-    {
-        _channel.setMethodCallHandler([registrar, screenOf = std::move(screenOf)](
-                                          const engine::MethodCall& call, engine::MethodResponder responder) {
-            responder.send(answerScreenCall(call, [&] { return screenOf(viewWindowOf(registrar)); }));
-        });
-    }
-
-private:
-    engine::MethodChannel _channel;
-};
-
 /// What the plug-in library's registration entry does.
 inline void registerScreenPlugin(PluginRegistrarRef registrar, ScreenOfView screenOf)
 {
-    attachPlugin<ScreenPlugin>(registrar, "screen information plug-in", std::move(screenOf));
+    attachPlugin<ChannelPlugin>(
+        registrar, "screen information plug-in", screenInfoChannel,
+        [registrar, screenOf = std::move(screenOf)](const engine::MethodCall& call, const MethodReply& reply) {
+            reply(answerScreenCall(call, [&] { return screenOf(viewWindowOf(registrar)); }));
+        });
 }
 
 } // namespace pelloro::plugins

@@ -5,6 +5,7 @@
 // order of the steps and every reply. The platform carries out the steps on its
 // window (PlatformWindow).
 
+#include "plugin_protocol/MethodReply.h"
 #include "plugin_protocol/ScreenInfo.h"
 #include "plugin_protocol/WindowOptions.h"
 
@@ -35,9 +36,6 @@ public:
     /// channel's answer; without one, in the work area of the window's own monitor.
     virtual void center(const std::optional<ScreenInfo>& screen) = 0;
 };
-
-/// Receives the one reply to a call.
-using MethodReply = std::function<void(const engine::MethodResult&)>;
 
 /// Answers the calls of the window-management channel.
 class WindowCalls {

@@ -1,15 +1,15 @@
 #pragma once
 
-// The window-management plug-in over one platform's windows: its channel, the
-// screen-information channel it asks for work areas, and the plug-in's life. For
-// the plug-in libraries (it talks to the engine through its C API).
+// The window-management plug-in over one platform's windows, which asks the
+// screen-information channel for work areas. For the plug-in libraries (it talks
+// to the engine through its C API).
 
+#include "plugin_protocol/ChannelPlugin.h"
 #include "plugin_protocol/PluginLifetime.h"
 #include "plugin_protocol/ScreenInfo.h"
 #include "plugin_protocol/WindowCalls.h"
 
 #include "engine/MethodChannel.h"
-#include "engine/engine_c_api.h"
 
 #include <functional>
 #include <memory>
@@ -21,34 +21,24 @@ namespace pelloro::plugins {
 /// `view`; null while there is none.
 using WindowOfView = std::function<std::shared_ptr<PlatformWindow>(EngineNativeWindow view)>;
 
-class WindowPlugin {
-public:
-    WindowPlugin(PluginRegistrarRef registrar, WindowOfView windowOf)
-        : _calls([registrar, windowOf = std::move(windowOf)] { return windowOf(viewWindowOf(registrar)); },
-                 [this](MethodReply answer) {
-                     _screenChannel.invokeMethod(screen_methods::getWindowScreen, nullptr, std::move(answer));
-                 }),
-          _channel(PluginRegistrarGetMessenger(registrar), windowManagerChannel),
-          _screenChannel(PluginRegistrarGetMessenger(registrar), screenInfoChannel)
-    {
-        _channel.setMethodCallHandler([this](const engine::MethodCall& call, engine::MethodResponder responder) {
-            _calls.handle(call, [responder](const engine::MethodResult& result) mutable { responder.send(result); });
-        });
-    }
-    WindowPlugin(const WindowPlugin&) = delete;
-    WindowPlugin& operator=(const WindowPlugin&) = delete;
-
-private:
-    // The channels go first: no call reaches the window handling once it is gone.
-    WindowCalls _calls;
-    engine::MethodChannel _channel;
-    engine::MethodChannel _screenChannel;
-};
-
 /// What the plug-in library's registration entry does.
 inline void registerWindowPlugin(PluginRegistrarRef registrar, WindowOfView windowOf)
 {
-    attachPlugin<WindowPlugin>(registrar, "window-management plug-in", std::move(windowOf));
+    if (registrar == nullptr) {
+        return;
+    }
+    // Both live as long as the plug-in's handler, that is as long as the engine.
+    auto screenChannel =
+        std::make_shared<engine::MethodChannel>(PluginRegistrarGetMessenger(registrar), screenInfoChannel);
+    auto calls = std::make_shared<WindowCalls>(
+        [registrar, windowOf = std::move(windowOf)] { return windowOf(viewWindowOf(registrar)); },
+        [screenChannel](MethodReply answer) {
+            screenChannel->invokeMethod(screen_methods::getWindowScreen, nullptr, std::move(answer));
+        });
+    attachPlugin<ChannelPlugin>(registrar, "window-management plug-in", windowManagerChannel,
+                                [calls](const engine::MethodCall& call, MethodReply reply) {
+                                    calls->handle(call, std::move(reply));
+                                });
 }
 
 } // namespace pelloro::plugins
