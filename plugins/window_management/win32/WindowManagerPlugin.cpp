@@ -89,7 +89,7 @@ public:
     WindowDecorations& operator=(const WindowDecorations&) = delete;
     ~WindowDecorations() { _removeSubclass(); }
 
-    /// Null leaves the background to the content.
+    /// Without a colour the background is left to the content.
     void setBackground(HWND window, std::optional<COLORREF> background)
     {
         _background = background;

@@ -14,7 +14,8 @@
 //     Errors: "no_screen" when the system reports no monitor at all.
 //
 // Registration entry of the plug-in library: RegisterScreenPlugin(registrar), with
-// the registration name SCREEN_PLUGIN_REGISTRATION_NAME.
+// the registration name SCREEN_PLUGIN_REGISTRATION_NAME. The method is handled in
+// ScreenCalls.h for every platform, the entry in ScreenPlugin.h.
 
 #include <nlohmann/json.hpp>
 

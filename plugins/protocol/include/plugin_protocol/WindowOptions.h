@@ -29,7 +29,8 @@
 // "no_window" (the engine has no view window), "not_implemented" (other methods).
 //
 // Registration entry of the plug-in library: RegisterWindowPlugin(registrar), with
-// the registration name WINDOW_PLUGIN_REGISTRATION_NAME.
+// the registration name WINDOW_PLUGIN_REGISTRATION_NAME. The methods are handled in
+// WindowCalls.h for every platform, the entry in WindowPlugin.h.
 
 #include "plugin_protocol/ScreenInfo.h"
 
