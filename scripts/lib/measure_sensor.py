@@ -13,9 +13,10 @@ Two measurements, in this order:
                      events reach Pelloro's XInput 2 thread, its queue, the
                      interface thread's analysis and the window, redrawn up to 30
                      times a second. Printed every second: Pelloro's CPU (% of one
-                     core, from the scheduler's run times of all its threads), its
-                     resident memory and PSS; then the medians, and what the motion
-                     helper says it kept up
+                     core, from the scheduler's run times of its threads: all, the
+                     interface thread and the input thread), its resident memory
+                     and PSS; then the medians, and what the motion helper says it
+                     kept up
 
 The motion helper (tools/xtest_motion) sends at absolute deadlines; on a busy
 machine it may fall behind, and it prints the rate it kept.
@@ -121,8 +122,24 @@ def measure_presses(screen, pelloro, options):
     return figures
 
 
+def thread_cpu_ns(pid):
+    """CPU time so far of the interface thread (the process's first), of the input
+    sources' thread ("pelloro-input") and of every other thread, in nanoseconds."""
+    split = {"interface": 0, "input": 0, "other": 0}
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                ns = int(stat.read().split()[0])
+            with open(f"/proc/{pid}/task/{task}/comm") as comm:
+                name = comm.read().strip()
+        except (OSError, ValueError, IndexError):
+            continue  # a thread that ended meanwhile
+        split["interface" if int(task) == pid else "input" if name == "pelloro-input" else "other"] += ns
+    return split
+
+
 def measure_stream(screen, pelloro, options):
-    """Pelloro's CPU and memory each second while 8 kHz motion flows with the sensor check open."""
+    """Pelloro's CPU (by thread) and memory each second while 8 kHz motion flows with the sensor check open."""
     pid = pelloro.process.pid
     sensor = pelloro.open_sensor_check()
     # Away from both windows: the stream reaches Pelloro as raw events only.
@@ -130,11 +147,12 @@ def measure_stream(screen, pelloro, options):
     time.sleep(1.0)
     rows = []
     with Motion(options.motion, pelloro.env, 8000, options.seconds) as motion:
-        before, moment = cpu_ns(pid), time.monotonic()
+        before, moment = thread_cpu_ns(pid), time.monotonic()
         for second in range(1, options.seconds + 1):
             time.sleep(max(0.0, moment + 1.0 - time.monotonic()))
-            now_cpu, now = cpu_ns(pid), time.monotonic()
-            rows.append((second, (now_cpu - before) / 1e9 / (now - moment) * 100,
+            now_cpu, now = thread_cpu_ns(pid), time.monotonic()
+            share = {name: (now_cpu[name] - before[name]) / 1e9 / (now - moment) * 100 for name in now_cpu}
+            rows.append((second, sum(share.values()), share["interface"], share["input"],
                          (proc_kb(pid, "status", "VmRSS") or 0) / 1024,
                          (proc_kb(pid, "smaps_rollup", "Pss") or 0) / 1024))
             before, moment = now_cpu, now
@@ -177,13 +195,16 @@ def main():
         if values:
             print(f"  {name:<36} {statistics.median(values):>7.2f} ms  (rounds {min(values):.2f}–{max(values):.2f})")
     print()
-    print("8 kHz stream with the sensor check open, per second:")
-    print(f"  {'t (s)':>5} {'CPU (% of one core)':>20} {'resident (MB)':>14} {'PSS (MB)':>9}")
-    for second, cpu, resident, pss in rows:
-        print(f"  {second:>5} {cpu:>20.2f} {resident:>14.1f} {pss:>9.1f}")
-    cpus = [row[1] for row in rows]
-    print(f"  CPU median {statistics.median(cpus):.2f} %, highest {max(cpus):.2f} %; resident memory "
-          f"{rows[0][2]:.1f} MB after 1 s, {rows[-1][2]:.1f} MB after {rows[-1][0]} s; "
+    print("8 kHz stream with the sensor check open, per second (CPU in % of one core: all of Pelloro, its")
+    print("interface thread, which takes the batches, analyses them and draws, and its input thread):")
+    print(f"  {'t (s)':>5} {'CPU':>7} {'interface':>10} {'input':>7} {'resident (MB)':>14} {'PSS (MB)':>9}")
+    for second, cpu, interface, reading, resident, pss in rows:
+        print(f"  {second:>5} {cpu:>7.2f} {interface:>10.2f} {reading:>7.2f} {resident:>14.1f} {pss:>9.1f}")
+    median = {name: statistics.median(row[index] for row in rows)
+              for index, name in ((1, "all"), (2, "interface"), (3, "input"))}
+    print(f"  medians: CPU {median['all']:.2f} % (interface thread {median['interface']:.2f} %, input thread "
+          f"{median['input']:.2f} %), highest {max(row[1] for row in rows):.2f} %; resident memory "
+          f"{rows[0][4]:.1f} MB after 1 s, {rows[-1][4]:.1f} MB after {rows[-1][0]} s; "
           f"idle with the window open afterwards {idle:.2f} %")
     print(f"  motion helper: {kept}")
     return 0

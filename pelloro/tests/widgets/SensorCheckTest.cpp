@@ -38,7 +38,8 @@ protected:
             source->queue->addDevice(std::move(device));
         }
         source->queue->push(reports);
-        QCoreApplication::sendPostedEvents();
+        // What the interface thread does once the reports have gathered.
+        container.read(liveInputProvider)->deliver();
     }
 
     /// `count` reports of `device` at `hz`, alternating right and left.
@@ -186,7 +187,7 @@ TEST_F(SensorCheckTest, SaysWhatStandsInTheWayInOneSentenceAndHowToGetTheKernels
 
     source->queue->countLost(3);
     source->queue->setProblem(input::SourceProblem::deviceGone);
-    QCoreApplication::sendPostedEvents();
+    container.read(liveInputProvider)->deliver();
     window.refresh();
     EXPECT_EQ(label(window, "problemLine"),
               QStringLiteral("The mouse was unplugged: plug it in again to go on measuring."));

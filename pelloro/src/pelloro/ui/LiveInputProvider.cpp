@@ -3,6 +3,7 @@
 #include "pelloro/input/SourceChoice.h"
 
 #include <QObject>
+#include <QTimer>
 
 namespace pelloro {
 namespace {
@@ -15,12 +16,26 @@ public:
     explicit PostedLiveInput(input::LiveInput::Choose choose)
         : live(std::move(choose), [this] {
               // Called on the source's thread; the call runs on this object's thread.
-              QMetaObject::invokeMethod(this, [this] { live.deliver(); }, Qt::QueuedConnection);
+              QMetaObject::invokeMethod(this, [this] { _deliverSoon(); }, Qt::QueuedConnection);
           })
     {
+        _delivery.setSingleShot(true);
+        _delivery.setInterval(liveDeliveryMs);
+        _delivery.setTimerType(Qt::PreciseTimer);
+        connect(&_delivery, &QTimer::timeout, this, [this] { live.deliver(); });
     }
 
     input::LiveInput live;
+
+private:
+    void _deliverSoon()
+    {
+        if (!_delivery.isActive()) {
+            _delivery.start();
+        }
+    }
+
+    QTimer _delivery;
 };
 
 } // namespace

@@ -7,9 +7,15 @@
 
 namespace pelloro {
 
-/// A live input service whose deliveries are posted to the event loop of the
-/// thread that makes it (the interface thread): the source's thread asks, the
-/// interface thread hands out the batch.
+/// How long the interface thread lets reports gather before it hands them out:
+/// a mouse reporting 8000 times a second then wakes it at most 250 times, not
+/// 8000 (the reports keep the times their source gave them).
+inline constexpr int liveDeliveryMs = 4;
+
+/// A live input service whose deliveries run in the event loop of the thread
+/// that makes it (the interface thread): the source's thread asks, and the
+/// interface thread hands out what gathered `liveDeliveryMs` later. Tests that
+/// feed a source call `deliver()` themselves rather than wait.
 std::shared_ptr<input::LiveInput> makeLiveInput(input::LiveInput::Choose choose);
 
 /// The app's one live input service, on the most precise source the system

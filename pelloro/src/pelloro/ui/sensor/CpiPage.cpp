@@ -8,6 +8,7 @@
 #include "pelloro/l10n/FillIn.h"
 #include "pelloro/l10n/SensorWording.h"
 #include "pelloro/sensor/SensorCheckRun.h"
+#include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
 #include "pelloro/ui/sensor/CpiPad.h"
 
@@ -86,7 +87,7 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
     choices->addWidget(_distanceLabel);
     choices->addWidget(_distance);
     choices->addSpacing(16);
-    choices->addWidget(_device, 1);
+    choices->addWidget(new LabelSlot(*_device, this), 1);
 
     _pad = new CpiPad(this);
     _pad->setObjectName(QStringLiteral("cpiPad"));
@@ -122,12 +123,13 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
     result->setHorizontalSpacing(12);
     result->setVerticalSpacing(2);
     result->addWidget(_resultHeader, 0, 0, 1, 3);
-    result->addWidget(_cpi, 1, 0, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    // The figures sit in slots of their own: a pass repaints them, not the page.
+    result->addWidget(new LabelSlot(*_cpi, this), 1, 0, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
     result->addWidget(_spreadCaption, 1, 1);
-    result->addWidget(_spread, 1, 2);
+    result->addWidget(new LabelSlot(*_spread, this), 1, 2);
     result->addWidget(_driftCaption, 2, 1);
-    result->addWidget(_drift, 2, 2);
-    result->addWidget(_firmness, 3, 1, 1, 2);
+    result->addWidget(new LabelSlot(*_drift, this), 2, 2);
+    result->addWidget(new LabelSlot(*_firmness, this), 3, 1, 1, 2);
     result->setColumnMinimumWidth(0, 180);
     result->setColumnStretch(2, 1);
 

@@ -8,6 +8,7 @@
 #include "pelloro/l10n/FillIn.h"
 #include "pelloro/l10n/SensorWording.h"
 #include "pelloro/sensor/SensorCheckRun.h"
+#include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
 #include "pelloro/ui/sensor/IntervalHistogramView.h"
 #include "pelloro/ui/sensor/IntervalTraceView.h"
@@ -64,7 +65,9 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
     top->setHorizontalSpacing(20);
     top->setVerticalSpacing(2);
     top->addWidget(_burstHeader, 0, 0);
-    top->addWidget(_rate, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // Figures that change at the frame rate sit in slots of their own, so that a
+    // new figure repaints the label alone rather than laying out the window again.
+    top->addWidget(new LabelSlot(*_rate, this), 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     top->addWidget(_devicesHeader, 0, 1);
     top->addWidget(_devices, 1, 1);
     top->addWidget(_noDevices, 1, 1);
@@ -86,7 +89,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
         const int row = static_cast<int>(i / 2);
         const int column = static_cast<int>(i % 2) * 3;
         figures->addWidget(figure.caption, row, column);
-        figures->addWidget(figure.value, row, column + 1);
+        figures->addWidget(new LabelSlot(*figure.value, this), row, column + 1);
     }
     figures->setColumnStretch(0, 3);
     figures->setColumnStretch(1, 2);
@@ -118,7 +121,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
     layout->addLayout(top);
     layout->addWidget(_runHeader);
     layout->addLayout(figures);
-    layout->addWidget(_guidance);
+    layout->addWidget(new LabelSlot(*_guidance, this));
     layout->addLayout(graphs, 1);
     setTabOrder(_devices, _figures[0].value);
 }
@@ -213,7 +216,7 @@ void ReportRatePage::showRun(const sensor::SensorCheckRun& run, const QString& n
         guidance << qText(sentence);
     }
     _guidance->setText(guidance.join(QLatin1Char(' ')));
-    _guidance->setVisible(!guidance.isEmpty());
+    _guidance->parentWidget()->setVisible(!guidance.isEmpty());
 
     const std::optional<double> nominalMs =
         figures && figures->nominalHz ? std::optional(1000.0 / *figures->nominalHz) : std::nullopt;

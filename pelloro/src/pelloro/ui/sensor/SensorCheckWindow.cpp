@@ -8,6 +8,7 @@
 #include "pelloro/l10n/FillIn.h"
 #include "pelloro/l10n/SensorWording.h"
 #include "pelloro/ui/LiveInputProvider.h"
+#include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
 #include "pelloro/ui/sensor/CpiPage.h"
 #include "pelloro/ui/sensor/ReportRatePage.h"
@@ -87,7 +88,7 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
     actions->addWidget(_startStop);
     actions->addWidget(_clearButton);
     actions->addSpacing(8);
-    actions->addWidget(_status, 1);
+    actions->addWidget(new LabelSlot(*_status, this), 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
