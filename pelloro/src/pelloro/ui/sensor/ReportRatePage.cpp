@@ -218,13 +218,31 @@ void ReportRatePage::showRun(const sensor::SensorCheckRun& run, const QString& n
     _guidance->setText(guidance.join(QLatin1Char(' ')));
     _guidance->parentWidget()->setVisible(!guidance.isEmpty());
 
+    _histogram->setAccessibleDescription(qText(fillIn(_strings->diagnostics().verdictLine,
+                                                      {{"button", texts.medianInterval},
+                                                       {"verdict", values[median].toStdString()}})));
+    const QString latestInterval = _showGraphs(run, device, figures);
+    _trace->setAccessibleDescription(qText(fillIn(_strings->diagnostics().verdictLine,
+                                                  {{"button", texts.latestInterval},
+                                                   {"verdict", latestInterval.toStdString()}})));
+}
+
+void ReportRatePage::showGraphs(const sensor::SensorCheckRun& run)
+{
+    if (_strings == nullptr) {
+        return;
+    }
+    const std::optional<input::DeviceIndex> device = run.shownDevice();
+    _showGraphs(run, device, device ? run.analysis().figures(*device) : std::optional<sensor::DeviceFigures>());
+}
+
+QString ReportRatePage::_showGraphs(const sensor::SensorCheckRun& run, std::optional<input::DeviceIndex> device,
+                                    const std::optional<sensor::DeviceFigures>& figures)
+{
     const std::optional<double> nominalMs =
         figures && figures->nominalHz ? std::optional(1000.0 / *figures->nominalHz) : std::nullopt;
     const std::optional<double> medianMs = figures ? figures->medianIntervalMs : std::nullopt;
     _histogram->setHistogram(figures ? figures->histogram : sensor::IntervalHistogram{}, nominalMs, medianMs);
-    _histogram->setAccessibleDescription(qText(fillIn(_strings->diagnostics().verdictLine,
-                                                      {{"button", texts.medianInterval},
-                                                       {"verdict", values[median].toStdString()}})));
     std::vector<sensor::IntervalSample> samples;
     int seconds = traceSeconds;
     if (device && !run.reports().empty()) {
@@ -238,13 +256,12 @@ void ReportRatePage::showRun(const sensor::SensorCheckRun& run, const QString& n
         }
     }
     _setTraceSeconds(seconds);
-    const QString latestInterval =
-        samples.empty() ? dash() : qText(interval(static_cast<double>(samples.back().intervalMicros) / 1000.0));
-    _trace->setAccessibleDescription(qText(fillIn(_strings->diagnostics().verdictLine,
-                                                  {{"button", texts.latestInterval},
-                                                   {"verdict", latestInterval.toStdString()}})));
+    const QString latest =
+        samples.empty() ? dash()
+                        : qText(intervalText(*_strings, static_cast<double>(samples.back().intervalMicros) / 1000.0));
     _trace->setSamples(std::move(samples), std::int64_t{seconds} * 1'000'000, nominalMs ? nominalMs : medianMs,
                        nominalMs);
+    return latest;
 }
 
 void ReportRatePage::_setTraceSeconds(int seconds)

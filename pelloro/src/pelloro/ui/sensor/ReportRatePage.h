@@ -1,12 +1,14 @@
 #pragma once
 
 #include "pelloro/input/RawReport.h"
+#include "pelloro/sensor/SensorFigures.h"
 #include "harnox/state/ProviderContainer.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -41,8 +43,13 @@ public:
 
     void applyTexts(const AppStrings& strings);
     void applyColors();
-    /// Shows `run`; `note` goes first under the figures (why the run stopped).
+    /// Shows `run`, figures and graphs; `note` goes first under the figures (why
+    /// the run stopped).
     void showRun(const sensor::SensorCheckRun& run, const QString& note);
+    /// Brings only the histogram and the trace up to date: between two `showRun`
+    /// at the frame rate, as figures that change faster than they can be read
+    /// would cost a repaint (and a screen reader's update) each for nothing.
+    void showGraphs(const sensor::SensorCheckRun& run);
 
 signals:
     /// The user chose a device in the list.
@@ -51,6 +58,9 @@ signals:
 private:
     void _showDevices(const sensor::SensorCheckRun& run);
     void _setTraceSeconds(int seconds);
+    /// Draws the histogram and the trace; returns the latest interval as shown.
+    QString _showGraphs(const sensor::SensorCheckRun& run, std::optional<input::DeviceIndex> device,
+                        const std::optional<sensor::DeviceFigures>& figures);
 
     struct Figure {
         QLabel* caption = nullptr;

@@ -105,14 +105,23 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
         _applyTexts();
     });
     _refreshTimer.setInterval(refreshMs);
-    connect(&_refreshTimer, &QTimer::timeout, this, [this] {
-        if (_run.revision() != _shownRevision) {
-            refresh();
-        }
-    });
+    connect(&_refreshTimer, &QTimer::timeout, this, [this] { _tick(); });
 }
 
 SensorCheckWindow::~SensorCheckWindow() = default;
+
+void SensorCheckWindow::_tick()
+{
+    if (_run.revision() == _shownRevision) {
+        return;
+    }
+    // The graphs move at the frame rate; the figures change only as fast as they can be read.
+    if (++_ticks % figuresEveryTicks == 0 || _tabs->currentWidget() != _ratePage) {
+        refresh();
+    } else {
+        _ratePage->showGraphs(_run);
+    }
+}
 
 void SensorCheckWindow::showEvent(QShowEvent* event)
 {

@@ -30,13 +30,16 @@ class SourcePage;
 /// the moment it opens; closed, it lets the source go (and opened again, it
 /// starts a new run). A recording opened in it is analysed as if it were live,
 /// until Start returns to the live source. What comes is added at once; the
-/// window is brought up to date at most every `refreshMs`, and only while it is
-/// visible.
+/// window's graphs are brought up to date at most every `refreshMs`, its figures
+/// every `figuresEveryTicks` of those, and only while it is visible.
 class SensorCheckWindow : public QWidget, private input::LiveInputListener {
     Q_OBJECT
 
 public:
     static constexpr int refreshMs = 33;
+    /// The figures and texts are brought up to date every this many frames
+    /// (five times a second), the graphs at every frame.
+    static constexpr int figuresEveryTicks = 6;
 
     explicit SensorCheckWindow(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
     ~SensorCheckWindow() override;
@@ -57,6 +60,7 @@ private:
     void sourceChanged() override;
     void reportsArrived(const input::ReportBatch& batch) override;
 
+    void _tick();
     void _applyTexts();
     void _applyColors();
     void _startOrStop();
@@ -74,6 +78,7 @@ private:
     std::optional<QString> _recording;
     std::uint64_t _shownRevision = ~std::uint64_t{0};
     std::uint64_t _lostShown = 0;
+    std::uint64_t _ticks = 0;
 
     QLabel* _sourceLine = nullptr;
     QPushButton* _howTo = nullptr;
