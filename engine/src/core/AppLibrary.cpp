@@ -76,15 +76,24 @@ AppLibrary::~AppLibrary()
     // On Windows the module is simply kept: FreeLibrary would unmap it.
 }
 
+void* AppLibrary::_symbol(const char* name) const
+{
+#ifdef _WIN32
+    return reinterpret_cast<void*>(GetProcAddress(reinterpret_cast<HMODULE>(_handle), name));
+#else
+    return dlsym(_handle, name);
+#endif
+}
+
 EngineAppEntry AppLibrary::entry(const std::string& name) const
 {
     const std::string symbol = name.empty() ? std::string(ENGINE_APP_DEFAULT_ENTRY) : name;
-#ifdef _WIN32
-    FARPROC address = GetProcAddress(reinterpret_cast<HMODULE>(_handle), symbol.c_str());
-    return reinterpret_cast<EngineAppEntry>(reinterpret_cast<void*>(address));
-#else
-    return reinterpret_cast<EngineAppEntry>(dlsym(_handle, symbol.c_str()));
-#endif
+    return reinterpret_cast<EngineAppEntry>(_symbol(symbol.c_str()));
+}
+
+EngineAppCommandEntry AppLibrary::commandEntry() const
+{
+    return reinterpret_cast<EngineAppCommandEntry>(_symbol(ENGINE_APP_COMMAND_ENTRY));
 }
 
 } // namespace pelloro::engine

@@ -25,6 +25,8 @@ public:
     /// The entry named `name`, or ENGINE_APP_DEFAULT_ENTRY when `name` is empty;
     /// null when the library exports no such symbol.
     EngineAppEntry entry(const std::string& name) const;
+    /// The command entry (ENGINE_APP_COMMAND_ENTRY); null when the library has none.
+    EngineAppCommandEntry commandEntry() const;
 
     /// `relative` resolved against the folder of the running executable.
     static std::filesystem::path resolve(const std::filesystem::path& relative);
@@ -34,6 +36,8 @@ public:
 
 private:
     explicit AppLibrary(void* handle) : _handle(handle) {}
+
+    void* _symbol(const char* name) const;
 
     void* _handle;
 };

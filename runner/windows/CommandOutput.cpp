@@ -1,0 +1,77 @@
+#include "CommandOutput.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace pelloro::runner {
+
+CommandOutput::~CommandOutput()
+{
+    if (_console != INVALID_HANDLE_VALUE) {
+        CloseHandle(_console);
+    }
+}
+
+HANDLE CommandOutput::_handleFor(std::int32_t stream)
+{
+    HANDLE handle = GetStdHandle(stream == ENGINE_COMMAND_STANDARD_ERROR ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
+        return handle;
+    }
+    if (!_consoleTried) {
+        _consoleTried = true;
+        _console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    }
+    return _console;
+}
+
+void CommandOutput::Write(std::int32_t stream, std::string_view text)
+{
+    HANDLE handle = _handleFor(stream);
+    if (handle == INVALID_HANDLE_VALUE || text.empty()) {
+        return;
+    }
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        const std::wstring wide = WideFromUtf8(text);
+        DWORD written = 0;
+        WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
+    while (!text.empty()) {
+        DWORD written = 0;
+        const auto piece = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 20));
+        if (!WriteFile(handle, text.data(), piece, &written, nullptr) || written == 0) {
+            return; // a closed pipe: nobody reads any more
+        }
+        text.remove_prefix(written);
+    }
+}
+
+EngineCommandOutput CommandOutput::ForEngine()
+{
+    return EngineCommandOutput{sizeof(EngineCommandOutput),
+                               [](std::int32_t stream, const char* text, size_t size, void* userData) {
+                                   static_cast<CommandOutput*>(userData)->Write(stream, std::string_view(text, size));
+                               },
+                               this};
+}
+
+std::wstring WideFromUtf8(std::string_view text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX / 2));
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
+} // namespace pelloro::runner
