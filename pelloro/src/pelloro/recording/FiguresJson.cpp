@@ -44,6 +44,7 @@ Json deviceFiguresJson(const sensor::DeviceFigures& figures)
         {"device", figures.device},
         {"name", figures.name},
         {"reports", figures.reports},
+        {"intervals", figures.intervals},
         {"rate_hz", rounded(figures.rateHz, 2)},
         {"latest_burst_rate_hz", rounded(figures.latestBurstRateHz, 2)},
         {"nominal_hz", figures.nominalHz ? Json(*figures.nominalHz) : Json(nullptr)},

@@ -12,6 +12,7 @@ namespace pelloro::recording {
 ///   device              the device's index
 ///   name                its name
 ///   reports             reports with relative motion
+///   intervals           intervals inside bursts of motion (what the figures rest on)
 ///   rate_hz             measured rate of the whole run (0.01 Hz), or null
 ///   latest_burst_rate_hz  measured rate of the latest burst of motion, or null
 ///   nominal_hz          the USB rate within ±5 %, or null
