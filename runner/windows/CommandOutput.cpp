@@ -35,9 +35,19 @@ void CommandOutput::Write(std::int32_t stream, std::string_view text)
     }
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
+        // In pieces: older consoles refuse a single write of much more.
         const std::wstring wide = WideFromUtf8(text);
-        DWORD written = 0;
-        WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        for (std::size_t at = 0; at < wide.size();) {
+            auto piece = static_cast<DWORD>(std::min<std::size_t>(wide.size() - at, 8192));
+            if (piece > 1 && IS_HIGH_SURROGATE(wide[at + piece - 1])) {
+                --piece; // a pair of surrogates stays together
+            }
+            DWORD written = 0;
+            if (!WriteConsoleW(handle, wide.data() + at, piece, &written, nullptr) || written == 0) {
+                return;
+            }
+            at += written;
+        }
         return;
     }
     while (!text.empty()) {
