@@ -1,8 +1,11 @@
 #include "RecordingCollector.h"
 
+#include "pelloro/logic/DiagnosticsExport.h"
 #include "pelloro/recording/JsonCharacters.h"
 #include "pelloro/recording/ReportDelivery.h"
 #include "pelloro/recording/ReportExport.h"
+
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -97,6 +100,25 @@ TEST(ReportExport, JsonHoldsTheFiguresAndReadsBackAsTheSameReportsAndNames)
     RecordingCollector empty;
     ASSERT_TRUE(readText(reportsJson(figuresOf(devices), {}), empty).ok());
     EXPECT_EQ(empty.devices, devices);
+}
+
+TEST(ReportExport, ExportsWrittenWholeOrNotAtAllReadBackFromTheirFiles)
+{
+    harnox::testing::TemporaryFolder folder;
+    const auto files = harnox::systemSettingsFileSystem();
+    const std::pair<std::string, std::string> exports[] = {
+        {"reports.csv", reportsCsv(devices, reports)},
+        {"reports.json", reportsJson(figuresOf(devices), reports)},
+    };
+    for (const auto& [name, content] : exports) {
+        SCOPED_TRACE(name);
+        const auto path = folder.path() / name;
+        ASSERT_EQ(writeExportFile(path, content, *files), std::nullopt);
+        RecordingCollector collector;
+        ASSERT_TRUE(readRecordingFile(path, collector).ok());
+        EXPECT_EQ(collector.devices, devices);
+        EXPECT_EQ(collector.reports, reports);
+    }
 }
 
 TEST(ReportExport, CsvLinesThatAreNoReportArePassedOver)
