@@ -1,7 +1,8 @@
 #include "CommandOutput.h"
 
+#include "win32_support/Utf16.h"
+
 #include <algorithm>
-#include <climits>
 #include <string>
 
 namespace pelloro::runner {
@@ -36,7 +37,7 @@ void CommandOutput::Write(std::int32_t stream, std::string_view text)
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
         // In pieces: older consoles refuse a single write of much more.
-        const std::wstring wide = WideFromUtf8(text);
+        const std::wstring wide = win32::wideFromUtf8(std::string(text));
         for (std::size_t at = 0; at < wide.size();) {
             auto piece = static_cast<DWORD>(std::min<std::size_t>(wide.size() - at, 8192));
             if (piece > 1 && IS_HIGH_SURROGATE(wide[at + piece - 1])) {
@@ -67,21 +68,6 @@ EngineCommandOutput CommandOutput::ForEngine()
                                    static_cast<CommandOutput*>(userData)->Write(stream, std::string_view(text, size));
                                },
                                this};
-}
-
-std::wstring WideFromUtf8(std::string_view text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX / 2));
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    if (length <= 0) {
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
 }
 
 } // namespace pelloro::runner

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace pelloro::runner {
@@ -36,8 +35,5 @@ private:
     HANDLE _console = INVALID_HANDLE_VALUE;
     bool _consoleTried = false;
 };
-
-/// `text` (UTF-8) as UTF-16; bytes that are not UTF-8 become U+FFFD.
-std::wstring WideFromUtf8(std::string_view text);
 
 } // namespace pelloro::runner
