@@ -1,7 +1,9 @@
 // The pelloro program on Linux: builds the engine project, creates the engine and
 // its view (which is the top-level window here), registers the plug-ins, shows the
 // window after the first frame and runs the loop until the window is closed.
-// Exit code 0 after a close, 1 when the view cannot be created.
+// Exit code 0 after a close, 1 when the view cannot be created. A command line
+// that the app carries out by itself (`pelloro --analyse FILE`) runs first, with
+// no engine and no window, and ends the program with its own exit code.
 
 #include "engine/engine_c_api.h"
 #include "screen_info_plugin.h"
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +59,9 @@ std::vector<std::string> argumentsOf(int argc, char** argv)
     return arguments;
 }
 
-EngineRef createEngine(const EngineProject& project)
+/// Calls `use` with the engine properties of `project`, valid during the call.
+template <typename Use>
+auto withProperties(const EngineProject& project, Use use)
 {
     std::vector<const char*> argv;
     for (const auto& argument : project.entryPointArguments) {
@@ -70,7 +75,32 @@ EngineRef createEngine(const EngineProject& project)
                                       argv.empty() ? nullptr : argv.data(),
                                       project.gpuPreference,
                                       project.uiThreadPolicy};
-    return EngineCreate(&properties);
+    return use(properties);
+}
+
+EngineRef createEngine(const EngineProject& project)
+{
+    return withProperties(project, [](const EngineProperties& properties) { return EngineCreate(&properties); });
+}
+
+/// A command's output goes to this process's standard output and error as it is.
+void writeCommandOutput(std::int32_t stream, const char* text, size_t size, void* /*userData*/)
+{
+    std::FILE* file = stream == ENGINE_COMMAND_STANDARD_ERROR ? stderr : stdout;
+    std::fwrite(text, 1, size, file);
+    std::fflush(file);
+}
+
+/// The exit code of the command the app carried out; none when the arguments
+/// are no command.
+std::optional<std::int32_t> runAppCommand(const EngineProject& project)
+{
+    const EngineCommandOutput output{sizeof(EngineCommandOutput), writeCommandOutput, nullptr};
+    std::int32_t exitCode = 0;
+    const bool handled = withProperties(project, [&](const EngineProperties& properties) {
+        return EngineRunAppCommand(&properties, &output, &exitCode);
+    });
+    return handled ? std::optional(exitCode) : std::nullopt;
 }
 
 void RegisterPluginLibraries(EngineRef engine)
@@ -100,6 +130,9 @@ void reportFirstFrame()
 int main(int argc, char** argv)
 {
     const EngineProject project = buildProject("data", argumentsOf(argc, argv));
+    if (const std::optional<std::int32_t> exitCode = runAppCommand(project)) {
+        return *exitCode;
+    }
 
     EngineRef engine = createEngine(project);
     ViewControllerRef controller =

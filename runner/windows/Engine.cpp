@@ -1,27 +1,14 @@
 #include "Engine.h"
 
 #include <utility>
-#include <vector>
 
 namespace pelloro::runner {
 
 std::unique_ptr<Engine> Engine::Create(const EngineProject& project)
 {
-    // The pointer array lives only during the call; the strings are the project's.
-    std::vector<const char*> arguments;
-    arguments.reserve(project.entryPointArguments.size());
-    for (const auto& argument : project.entryPointArguments) {
-        arguments.push_back(argument.c_str());
-    }
-    const EngineProperties properties{project.assetsPath.c_str(),
-                                      project.icuDataPath.c_str(),
-                                      project.appLibraryPath.c_str(),
-                                      project.entryPointName.c_str(),
-                                      static_cast<std::int32_t>(arguments.size()),
-                                      arguments.empty() ? nullptr : arguments.data(),
-                                      project.gpuPreference,
-                                      project.uiThreadPolicy};
-    return std::unique_ptr<Engine>(new Engine(EngineCreate(&properties)));
+    const EngineRef engine =
+        project.WithProperties([](const EngineProperties& properties) { return EngineCreate(&properties); });
+    return std::unique_ptr<Engine>(new Engine(engine));
 }
 
 Engine::Engine(EngineRef engine) : _engine(engine), _messenger(EngineGetMessenger(engine)) {}

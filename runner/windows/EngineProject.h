@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engine_c_api.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +30,27 @@ struct EngineProject {
         project.icuDataPath = dataFolder + L"\\icudtl.dat";
         project.appLibraryPath = dataFolder + L"\\app.so";
         return project;
+    }
+
+    /// Calls `use` with the engine library's record of this project, whose
+    /// pointers are valid during the call.
+    template <typename Use>
+    auto WithProperties(Use use) const
+    {
+        std::vector<const char*> arguments;
+        arguments.reserve(entryPointArguments.size());
+        for (const auto& argument : entryPointArguments) {
+            arguments.push_back(argument.c_str());
+        }
+        const EngineProperties properties{assetsPath.c_str(),
+                                          icuDataPath.c_str(),
+                                          appLibraryPath.c_str(),
+                                          entryPointName.c_str(),
+                                          static_cast<std::int32_t>(arguments.size()),
+                                          arguments.empty() ? nullptr : arguments.data(),
+                                          gpuPreference,
+                                          uiThreadPolicy};
+        return use(properties);
     }
 
     /// The name of the UI toolkit's asset folder inside the data folder.

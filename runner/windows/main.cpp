@@ -3,8 +3,11 @@
 // with the app, and runs the message loop until the window is closed.
 // Exit code 0 after a close, 1 when the window or the engine's view cannot be
 // created. No message boxes: failures show only in the exit code (and on standard
-// error where a console is attached).
+// error where a console is attached). A command line that the app carries out by
+// itself (`pelloro --analyse FILE`) runs before any window and ends the process
+// with its own exit code.
 
+#include "AppCommand.h"
 #include "DebugConsole.h"
 #include "EngineProject.h"
 #include "HostWindow.h"
@@ -14,6 +17,7 @@
 #include <objbase.h>
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 int APIENTRY wWinMain(HINSTANCE instance, HINSTANCE previousInstance, wchar_t* commandLine, int showCommand)
@@ -33,6 +37,11 @@ int APIENTRY wWinMain(HINSTANCE instance, HINSTANCE previousInstance, wchar_t* c
 
     EngineProject project = EngineProject::FromDataFolder(L"data");
     project.entryPointArguments = ArgumentsAsUtf8();
+
+    if (const std::optional<std::int32_t> exitCode = RunAppCommand(project)) {
+        CoUninitialize();
+        return *exitCode;
+    }
 
     HostWindow window(project);
     if (!window.Create(L"pelloro", WindowOrigin{10, 10}, WindowSize{1280, 720})) {

@@ -102,6 +102,46 @@ typedef struct {
 } EngineProperties;
 
 // ---------------------------------------------------------------------------
+// Commands: a command line the app carries out without a view
+// ---------------------------------------------------------------------------
+
+// The streams a command writes to.
+#define ENGINE_COMMAND_STANDARD_OUTPUT 1
+#define ENGINE_COMMAND_STANDARD_ERROR 2
+
+// Where a command's output goes: `write` puts `size` bytes of UTF-8 text on the
+// runner's standard output or standard error (ENGINE_COMMAND_STANDARD_*), in the
+// way the platform wants it (a console, a pipe, a file).
+typedef struct {
+    // Size of this struct, for later extension.
+    size_t structSize;
+    void (*write)(int32_t stream, const char* text, size_t size, void* userData);
+    void* userData;
+} EngineCommandOutput;
+
+// The symbol of the app's optional command entry (EngineAppCommandEntry).
+#define ENGINE_APP_COMMAND_ENTRY "EngineAppCommand"
+
+// The app's command entry: called with the project's arguments (argc > 0) on the
+// thread that calls EngineRunAppCommand, before any engine or view exists, and
+// writing only through `output`. True when the arguments are a command that the
+// app has carried out, with the process's exit code in *exitCode; false when they
+// are none, and the program starts as usual.
+typedef bool (*EngineAppCommandEntry)(int32_t argc, const char* const* argv, const EngineCommandOutput* output,
+                                      int32_t* exitCode);
+
+// Offers the project's arguments to the app library as a command, before the
+// runner creates any engine or window: loads the app library (as the view
+// controller will) and calls its command entry. True when the app has carried
+// out a command: *exitCode is then the process's exit code and the runner ends
+// with it. False, having written nothing, when there are no arguments, the
+// library cannot be loaded or has no command entry, or the app takes the
+// arguments for no command: the runner then starts the program as usual (which
+// reports a library that cannot be loaded).
+ENGINE_EXPORT bool EngineRunAppCommand(const EngineProperties* properties, const EngineCommandOutput* output,
+                                       int32_t* exitCode);
+
+// ---------------------------------------------------------------------------
 // Process-wide operations
 // ---------------------------------------------------------------------------
 

@@ -39,4 +39,14 @@ std::string AppLibrary::_entryName(const std::string& name)
     return name.empty() ? std::string(ENGINE_APP_DEFAULT_ENTRY) : name;
 }
 
+EngineAppEntry AppLibrary::entry(const std::string& name) const
+{
+    return reinterpret_cast<EngineAppEntry>(_symbol(_entryName(name).c_str()));
+}
+
+EngineAppCommandEntry AppLibrary::commandEntry() const
+{
+    return reinterpret_cast<EngineAppCommandEntry>(_symbol(ENGINE_APP_COMMAND_ENTRY));
+}
+
 } // namespace pelloro::engine

@@ -26,6 +26,8 @@ public:
     /// The entry named `name`, or ENGINE_APP_DEFAULT_ENTRY when `name` is empty;
     /// null when the library exports no such symbol.
     EngineAppEntry entry(const std::string& name) const;
+    /// The command entry (ENGINE_APP_COMMAND_ENTRY); null when the library has none.
+    EngineAppCommandEntry commandEntry() const;
 
     /// `relative` resolved against the folder of the running executable.
     static std::filesystem::path resolve(const std::filesystem::path& relative);
@@ -40,6 +42,8 @@ private:
     static void* _load(const std::filesystem::path& path, std::string& error);
     /// The symbol `entry` looks up for `name`.
     static std::string _entryName(const std::string& name);
+    /// The address of the exported symbol `name`; null when there is none.
+    void* _symbol(const char* name) const;
 
     void* _handle;
 };

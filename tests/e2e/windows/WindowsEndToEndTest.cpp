@@ -55,6 +55,10 @@ struct BuiltFiles {
     fs::path windowPlugin;
     fs::path screenPlugin;
     fs::path app;
+    /// The product's command entry and core without the interface.
+    fs::path commandApp;
+    /// The recordings of real mice (tests/data/evemu).
+    fs::path recordings;
 };
 BuiltFiles built;
 
@@ -113,6 +117,8 @@ public:
     struct Options {
         bool withApp = true;
         bool forcedDpiEngine = false;
+        /// The command app as data\app.so instead of the plain test app.
+        bool commandApp = false;
     };
 
     explicit Installation(Options options)
@@ -129,7 +135,7 @@ public:
         fs::copy_file(built.windowPlugin, folder / built.windowPlugin.filename());
         fs::copy_file(built.screenPlugin, folder / built.screenPlugin.filename());
         if (options.withApp) {
-            fs::copy_file(built.app, folder / L"data" / L"app.so");
+            fs::copy_file(options.commandApp ? built.commandApp : built.app, folder / L"data" / L"app.so");
         }
     }
     Installation(const Installation&) = delete;
@@ -162,27 +168,32 @@ public:
 };
 
 /// pelloro.exe started with a command line, its standard output and error
-/// collected. A program still running at the end of the test is ended.
+/// collected through pipes, each its own. A program still running at the end of
+/// the test is ended.
 class RunningProgram {
 public:
     RunningProgram(const fs::path& program, const std::wstring& arguments)
     {
         SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-        HANDLE readEnd = nullptr;
-        HANDLE writeEnd = nullptr;
-        if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0)) {
+        HANDLE outputRead = nullptr;
+        HANDLE outputWrite = nullptr;
+        HANDLE errorRead = nullptr;
+        HANDLE errorWrite = nullptr;
+        if (!CreatePipe(&outputRead, &outputWrite, &inheritable, 0)
+            || !CreatePipe(&errorRead, &errorWrite, &inheritable, 0)) {
             ADD_FAILURE() << "CreatePipe failed";
             return;
         }
-        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+        SetHandleInformation(outputRead, HANDLE_FLAG_INHERIT, 0);
+        SetHandleInformation(errorRead, HANDLE_FLAG_INHERIT, 0);
         HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
                                    OPEN_EXISTING, 0, nullptr);
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = input;
-        startup.hStdOutput = writeEnd;
-        startup.hStdError = writeEnd;
+        startup.hStdOutput = outputWrite;
+        startup.hStdError = errorWrite;
         std::wstring commandLine = L"\"" + program.wstring() + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
         const fs::path folder = program.parent_path();
         if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
@@ -190,19 +201,13 @@ public:
             ADD_FAILURE() << "CreateProcessW failed with error " << GetLastError();
             _process = {};
         }
-        CloseHandle(writeEnd);
+        CloseHandle(outputWrite);
+        CloseHandle(errorWrite);
         if (input != INVALID_HANDLE_VALUE) {
             CloseHandle(input);
         }
-        _reader = std::thread([this, readEnd] {
-            char buffer[4096];
-            DWORD read = 0;
-            while (ReadFile(readEnd, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-                std::lock_guard lock(_outputMutex);
-                _output.append(buffer, read);
-            }
-            CloseHandle(readEnd);
-        });
+        _readers[0] = std::thread([this, outputRead] { _collect(outputRead, _standardOutput); });
+        _readers[1] = std::thread([this, errorRead] { _collect(errorRead, _standardError); });
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -217,9 +222,7 @@ public:
             CloseHandle(_process.hThread);
             CloseHandle(_process.hProcess);
         }
-        if (_reader.joinable()) {
-            _reader.join();
-        }
+        _joinReaders();
     }
 
     /// The exit code; absent when the program is still running after `timeout`.
@@ -231,9 +234,7 @@ public:
         }
         DWORD code = 0;
         GetExitCodeProcess(_process.hProcess, &code);
-        if (_reader.joinable()) {
-            _reader.join();
-        }
+        _joinReaders();
         return code;
     }
 
@@ -241,7 +242,17 @@ public:
     std::string output()
     {
         std::lock_guard lock(_outputMutex);
-        return _output;
+        return _standardOutput + _standardError;
+    }
+    std::string standardOutput()
+    {
+        std::lock_guard lock(_outputMutex);
+        return _standardOutput;
+    }
+    std::string standardError()
+    {
+        std::lock_guard lock(_outputMutex);
+        return _standardError;
     }
 
     /// The program's top-level window of the runner's class; null when none exists.
@@ -269,10 +280,31 @@ public:
     }
 
 private:
+    void _collect(HANDLE readEnd, std::string& collected)
+    {
+        char buffer[4096];
+        DWORD read = 0;
+        while (ReadFile(readEnd, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+            std::lock_guard lock(_outputMutex);
+            collected.append(buffer, read);
+        }
+        CloseHandle(readEnd);
+    }
+
+    void _joinReaders()
+    {
+        for (std::thread& reader : _readers) {
+            if (reader.joinable()) {
+                reader.join();
+            }
+        }
+    }
+
     PROCESS_INFORMATION _process{};
-    std::thread _reader;
+    std::thread _readers[2];
     std::mutex _outputMutex;
-    std::string _output;
+    std::string _standardOutput;
+    std::string _standardError;
 };
 
 RECT clientRect(HWND window)
@@ -399,6 +431,68 @@ TEST(ProgramFailure, WithoutTheAppLibraryExitsWithOneAndSaysWhyOnStandardError)
     EXPECT_NE(program.output().find("Failed to create view controller."), std::string::npos) << program.output();
 }
 
+// --- A command line the app carries out without a window -------------------------
+
+/// Lines of `text` (without their line ends).
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::size_t stop = end == std::string::npos ? text.size() : end;
+        lines.push_back(text.substr(start, stop - start - (stop > start && text[stop - 1] == '\r' ? 1 : 0)));
+        start = stop + 1;
+    }
+    return lines;
+}
+
+TEST(AnalyseCommand, PrintsTheReportOfARecordingOnStandardOutputThroughAPipe)
+{
+    Installation installation({.commandApp = true});
+    const fs::path recording = built.recordings / L"bluetooth-touch-mouse.events";
+    RunningProgram program(installation.program(), L"--analyse \"" + recording.wstring() + L"\"");
+
+    ASSERT_EQ(program.waitForExit(startTimeout), std::optional<DWORD>(0)) << program.output();
+    EXPECT_EQ(program.standardError(), "");
+    const Json report = Json::parse(program.standardOutput(), nullptr, false);
+    ASSERT_FALSE(report.is_discarded()) << program.standardOutput();
+    EXPECT_EQ(report["format"], "evemu");
+    ASSERT_EQ(report["devices"].size(), 1u) << report.dump(2);
+    const Json& device = report["devices"][0];
+    EXPECT_EQ(device["name"], "Ultrathin Touch Mouse");
+    EXPECT_EQ(device["reports"], 349);
+    for (const char* key : {"rate_hz", "nominal_hz", "median_interval_ms", "jitter_ms", "missed", "bunched"}) {
+        EXPECT_TRUE(device.contains(key)) << key;
+    }
+    EXPECT_EQ(device["nominal_hz"], nullptr) << "a Bluetooth mouse polls at no USB rate";
+}
+
+TEST(AnalyseCommand, AFileThatIsMissingOrNoRecordingGivesOneLineOnStandardErrorAndExitCodeOne)
+{
+    Installation installation({.commandApp = true});
+    const fs::path garbage = installation.folder / L"garbage.events";
+    std::ofstream(garbage, std::ios::binary) << "This is no recording.\n\x01\x02\x03\n";
+    const fs::path missing = installation.folder / L"missing.events";
+    const std::pair<fs::path, std::string> cases[] = {
+        {missing, "Cannot read "},
+        {garbage, " is not a recording: "},
+    };
+    for (const auto& [file, sentence] : cases) {
+        SCOPED_TRACE(file.string());
+        // English whatever the machine says, and no saved choice to find.
+        ScopedEnvironment language(L"HARNOX_LOCALE", L"en");
+        ScopedEnvironment data(L"HARNOX_DATA_DIR", installation.folder.wstring());
+        RunningProgram program(installation.program(), L"--analyse \"" + file.wstring() + L"\"");
+
+        ASSERT_EQ(program.waitForExit(startTimeout), std::optional<DWORD>(1)) << program.output();
+        EXPECT_EQ(program.standardOutput(), "");
+        const auto lines = linesOf(program.standardError());
+        ASSERT_EQ(lines.size(), 1u) << program.standardError();
+        EXPECT_NE(lines[0].find(sentence), std::string::npos) << lines[0];
+    }
+}
+
 // --- Resources of the executable ------------------------------------------------
 
 /// A resource of the executable as bytes; empty when it is missing.
@@ -511,6 +605,8 @@ int main(int argc, char** argv)
         {"--window-plugin=", &built.windowPlugin},
         {"--screen-plugin=", &built.screenPlugin},
         {"--app=", &built.app},
+        {"--command-app=", &built.commandApp},
+        {"--recordings=", &built.recordings},
     };
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];

@@ -157,12 +157,13 @@ class Generator(unittest.TestCase):
         with open(MANUAL, encoding="utf-8") as file:
             page = file.read()
         with open(manual, "w", encoding="utf-8") as file:
-            file.write(replace_once(page, "Pelloro takes no options;", "Pelloro takes no options at all;"))
+            file.write(replace_once(page, "Any other arguments are ignored.", "Any other arguments are ignored too."))
 
         status, errors = self.generate("manual", "--template", manual, "--output-dir", self.output)
 
         self.assertEqual(status, 1)
-        self.assertIn(f"{manual}:{line_of(page, 'Pelloro takes no options;')}: no text in the catalogues", errors)
+        self.assertIn(f"{manual}:{line_of(page, 'Any other arguments are ignored.')}: no text in the catalogues",
+                      errors)
 
 
 if __name__ == "__main__":

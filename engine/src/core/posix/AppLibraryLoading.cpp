@@ -22,9 +22,9 @@ AppLibrary::~AppLibrary()
     dlclose(_handle);
 }
 
-EngineAppEntry AppLibrary::entry(const std::string& name) const
+void* AppLibrary::_symbol(const char* name) const
 {
-    return reinterpret_cast<EngineAppEntry>(dlsym(_handle, _entryName(name).c_str()));
+    return dlsym(_handle, name);
 }
 
 } // namespace pelloro::engine

@@ -20,10 +20,9 @@ AppLibrary::~AppLibrary()
     // The module is simply kept: FreeLibrary would unmap it.
 }
 
-EngineAppEntry AppLibrary::entry(const std::string& name) const
+void* AppLibrary::_symbol(const char* name) const
 {
-    FARPROC address = GetProcAddress(reinterpret_cast<HMODULE>(_handle), _entryName(name).c_str());
-    return reinterpret_cast<EngineAppEntry>(reinterpret_cast<void*>(address));
+    return reinterpret_cast<void*>(GetProcAddress(reinterpret_cast<HMODULE>(_handle), name));
 }
 
 } // namespace pelloro::engine

@@ -1,7 +1,6 @@
 #include "harnox/app/HarnoxLocaleController.h"
 
 #include "harnox/app/AppSpec.h"
-#include "harnox/app/LocaleResolution.h"
 #include "harnox/app/LocaleSources.h"
 #include "harnox/platform/ErrorLog.h"
 #include "harnox/services/SettingsService.h"
@@ -12,8 +11,7 @@
 namespace harnox {
 namespace {
 
-constexpr std::string_view settingsKey = "locale";
-constexpr std::string_view environmentVariable = "HARNOX_LOCALE";
+constexpr std::string_view settingsKey = localeSettingsKey;
 
 } // namespace
 
@@ -23,16 +21,7 @@ HarnoxLocale HarnoxLocaleController::build()
     const LocaleSources sources = ref().read(localeSourcesProvider);
 
     const std::optional<std::string> saved = settings->getString(settingsKey);
-    // Once a choice is saved, the installer's language no longer matters, so the
-    // registry is not even read.
-    std::optional<std::string> installer;
-    if (!saved) {
-        installer = sources.installerLanguage->read(ref().read(appSpecProvider).id);
-    }
-    const std::optional<std::string> environment = sources.environment->variable(environmentVariable);
-    const std::optional<std::string> system = sources.systemLocale->localeName();
-
-    const HarnoxLocale locale = resolveLocale(environment, installer, saved, system);
+    const HarnoxLocale locale = resolveLocaleFrom(sources, saved, ref().read(appSpecProvider).id);
     if (!saved) {
         // Remember the first resolution. The write runs in the background and is
         // not waited for (the store logs a failed write); the language is in

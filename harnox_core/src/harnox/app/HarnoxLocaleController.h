@@ -4,7 +4,12 @@
 #include "harnox/services/Completion.h"
 #include "harnox/state/ProviderContainer.h"
 
+#include <string_view>
+
 namespace harnox {
+
+/// The key of the settings file that keeps the interface language's code.
+inline constexpr std::string_view localeSettingsKey = "locale";
 
 /// Holds the interface language for the running program.
 class HarnoxLocaleController : public state::Notifier<HarnoxLocale> {

@@ -34,6 +34,14 @@ bool holdsBrokenFile(SettingsFileSystem& fileSystem, const fs::path& path)
     }
 }
 
+std::optional<std::string> textOf(const Json* value)
+{
+    if (value == nullptr || !value->is_string()) {
+        return std::nullopt;
+    }
+    return value->get<std::string>();
+}
+
 } // namespace
 
 JsonSettingsService::JsonSettingsService(const std::string& directory, std::shared_ptr<SettingsFileSystem> fileSystem)
@@ -55,7 +63,26 @@ std::string JsonSettingsService::_join(const std::string& directory)
         throw fs::filesystem_error("settings folder is not a folder", folder,
                                    std::make_error_code(std::errc::not_a_directory));
     }
+    return _fileIn(directory);
+}
+
+std::string JsonSettingsService::_fileIn(const std::string& directory)
+{
     return directory + pathSeparator + std::string(settingsFileName);
+}
+
+std::optional<std::string> JsonSettingsService::peekString(const std::string& directory, std::string_view key,
+                                                           SettingsFileSystem& fileSystem)
+{
+    if (directory.empty()) {
+        return std::nullopt;
+    }
+    const SettingsFileContent content = fileSystem.readRegularFile(pathFromUtf8(_fileIn(directory)), maxFileSize);
+    if (content.kind != SettingsFileContent::Kind::read) {
+        return std::nullopt;
+    }
+    const std::optional<SettingsDocument> document = SettingsDocument::read(content.bytes);
+    return document ? textOf(document->find(key)) : std::nullopt;
 }
 
 void JsonSettingsService::_loadSync()
@@ -86,11 +113,7 @@ const Json* JsonSettingsService::_get(std::string_view key) const
 
 std::optional<std::string> JsonSettingsService::getString(std::string_view key) const
 {
-    const Json* value = _get(key);
-    if (value == nullptr || !value->is_string()) {
-        return std::nullopt;
-    }
-    return value->get<std::string>();
+    return textOf(_get(key));
 }
 
 std::optional<std::int64_t> JsonSettingsService::getInt(std::string_view key) const

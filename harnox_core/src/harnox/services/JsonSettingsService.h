@@ -45,8 +45,16 @@ public:
     /// The full path of the settings file.
     const std::string& settingsFile() const { return _settingsFile; }
 
+    /// The text saved under `key` in the settings file in `directory`, read as
+    /// the store reads it, but without creating, changing or keeping anything:
+    /// for a run of the program that only needs to know a setting. Absent when
+    /// the key holds no text or the file cannot be loaded.
+    static std::optional<std::string> peekString(const std::string& directory, std::string_view key,
+                                                 SettingsFileSystem& fileSystem);
+
 private:
     static std::string _join(const std::string& directory);
+    static std::string _fileIn(const std::string& directory);
     void _loadSync();
     const nlohmann::ordered_json* _get(std::string_view key) const;
     Completion _set(std::string_view key, nlohmann::ordered_json value);

@@ -53,6 +53,8 @@ public:
     const DiagnosticsTexts& diagnostics() const { return _table->diagnostics; }
     /// The texts of the sensor check.
     const SensorTexts& sensor() const { return _table->sensor; }
+    /// The texts about reading recordings (the command line's messages).
+    const RecordingTexts& recording() const { return _table->recording; }
 
 private:
     const AppStringsTable* _table;

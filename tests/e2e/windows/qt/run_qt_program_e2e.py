@@ -18,6 +18,9 @@ Cases:
   system_dark       the theme follows the system and the registry says apps are
                     dark (AppsUseLightTheme = 0): header, panel and pad in the dark
                     theme's colours
+  analyse           `pelloro.exe --analyse FILE` with its output in files: the
+                    report of a recording as JSON and exit 0, no window; a missing
+                    file: one line on standard error and exit 1
 """
 
 import argparse
@@ -52,7 +55,7 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-def wine_program(folder, display, extra_env):
+def wine_program(folder, display, extra_env, arguments=()):
     """pelloro.exe started through Wine from a copied installation."""
     env = dict(display.env)
     # The Linux platform choice of the virtual display means nothing to Qt for Windows,
@@ -61,7 +64,7 @@ def wine_program(folder, display, extra_env):
         env.pop(name, None)
     env.setdefault("WINEDEBUG", "-all")
     env.update(extra_env)
-    return Program(folder, "pelloro.exe", display, launcher=("wine",), env=env)
+    return Program(folder, "pelloro.exe", display, arguments=arguments, launcher=("wine",), env=env)
 
 
 def assemble(options, folder, app=None, theme_mode="light"):
@@ -195,8 +198,42 @@ def case_system_dark(options, folder, failures):
         reg("delete", PERSONALIZE_KEY, "/v", "AppsUseLightTheme", "/f")
 
 
+def case_analyse(options, folder, failures):
+    recording = windows_path(os.path.join(options.recordings, "bluetooth-touch-mouse.events"))
+    missing = windows_path(os.path.join(folder, "missing.events"))
+    with VirtualDisplay() as display:
+        for name, path, code in (("recording", recording, 0), ("missing", missing, 1)):
+            installation, env = assemble(options, os.path.join(folder, name))
+            program = wine_program(installation, display, env, arguments=("--analyse", path))
+            try:
+                exit_code = program.wait(START_TIMEOUT)
+                failures.check(exit_code == code, f"{name}: exit code {exit_code}, expected {code}; "
+                               f"stderr: {program.stderr()[-2000:]}")
+                failures.check(display.visible_window("Pelloro") is None and display.visible_window("pelloro") is None,
+                               f"{name}: a window appeared")
+                with open(program.stdout_path, encoding="utf-8", errors="replace") as out:
+                    output = out.read()
+                lines = [line for line in program.stderr().splitlines() if line.strip()]
+                if code == 0:
+                    try:
+                        report = json.loads(output)
+                    except ValueError:
+                        failures.check(False, f"no JSON on standard output: {output[:300]!r}")
+                        continue
+                    device = (report.get("devices") or [{}])[0]
+                    failures.check(device.get("name") == "Ultrathin Touch Mouse" and device.get("reports") == 349,
+                                   f"unexpected report: {output[:600]}")
+                    failures.check(lines == [], f"standard error: {lines}")
+                else:
+                    failures.check(output == "", f"standard output: {output[:300]!r}")
+                    failures.check(len(lines) == 1 and lines[0].startswith("Cannot read " + missing),
+                                   f"standard error: {lines}")
+            finally:
+                program.stop()
+
+
 CASES = {"window": case_window, "click": case_click, "missing_platform": case_missing_platform,
-         "system_dark": case_system_dark}
+         "system_dark": case_system_dark, "analyse": case_analyse}
 
 
 def main():
@@ -204,6 +241,7 @@ def main():
     parser.add_argument("--program-dir", required=True, help="the Windows program's folder, laid out as installed")
     parser.add_argument("--probe-app", required=True, help="the app library with the state probe")
     parser.add_argument("--artifacts", default=tempfile.gettempdir(), help="where screenshots of failures go")
+    parser.add_argument("--recordings", help="the folder of the recordings of real mice (tests/data/evemu)")
     parser.add_argument("--case", choices=sorted(CASES), required=True)
     options = parser.parse_args()
     if shutil.which("wine") is None:

@@ -1,5 +1,7 @@
 #include "pelloro/input/linux/EvdevReader.h"
 
+#include "pelloro/input/EvdevCodes.h"
+
 #include <linux/input.h>
 #include <sys/ioctl.h>
 #include <time.h>
@@ -15,6 +17,15 @@ namespace pelloro::input {
 namespace {
 
 static_assert(sizeof(input_event) == 24, "the reader's buffer is sized for 64-bit input_event records");
+// The codes the frame builder reads are the kernel's.
+static_assert(evdev::typeSyn == EV_SYN && evdev::typeKey == EV_KEY && evdev::typeRel == EV_REL &&
+              evdev::typeAbs == EV_ABS && evdev::synReport == SYN_REPORT && evdev::synDropped == SYN_DROPPED);
+static_assert(evdev::relX == REL_X && evdev::relY == REL_Y && evdev::relHWheel == REL_HWHEEL &&
+              evdev::relWheel == REL_WHEEL && evdev::relWheelHiRes == REL_WHEEL_HI_RES &&
+              evdev::relHWheelHiRes == REL_HWHEEL_HI_RES);
+static_assert(evdev::btnLeft == BTN_LEFT && evdev::btnRight == BTN_RIGHT && evdev::btnMiddle == BTN_MIDDLE &&
+              evdev::btnSide == BTN_SIDE && evdev::btnExtra == BTN_EXTRA && evdev::btnForward == BTN_FORWARD &&
+              evdev::btnBack == BTN_BACK);
 
 std::int64_t microsOf(const timespec& time)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pelloro/input/RawReport.h"
-#include "pelloro/input/linux/EvdevFrameBuilder.h"
+#include "pelloro/input/EvdevFrameBuilder.h"
 #include "pelloro/input/linux/UniqueFd.h"
 
 #include <array>

@@ -1,8 +1,7 @@
-#include "pelloro/input/linux/EvdevFrameBuilder.h"
+#include "pelloro/input/EvdevFrameBuilder.h"
 
+#include "pelloro/input/EvdevCodes.h"
 #include "pelloro/input/ReportContent.h"
-
-#include <linux/input-event-codes.h>
 
 #include <algorithm>
 #include <limits>
@@ -14,17 +13,17 @@ namespace {
 std::uint8_t buttonBitOf(std::uint16_t code)
 {
     switch (code) {
-    case BTN_LEFT:
+    case evdev::btnLeft:
         return buttonBit::left;
-    case BTN_RIGHT:
+    case evdev::btnRight:
         return buttonBit::right;
-    case BTN_MIDDLE:
+    case evdev::btnMiddle:
         return buttonBit::middle;
-    case BTN_SIDE:
-    case BTN_BACK:
+    case evdev::btnSide:
+    case evdev::btnBack:
         return buttonBit::back;
-    case BTN_EXTRA:
-    case BTN_FORWARD:
+    case evdev::btnExtra:
+    case evdev::btnForward:
         return buttonBit::forward;
     default:
         return 0;
@@ -53,12 +52,12 @@ EvdevFrameBuilder::EvdevFrameBuilder(DeviceIndex device, ButtonState buttonState
 void EvdevFrameBuilder::add(std::uint16_t type, std::uint16_t code, std::int32_t value, std::int64_t timeMicros,
                             std::vector<RawReport>& reports)
 {
-    if (type == EV_SYN && code == SYN_DROPPED) {
+    if (type == evdev::typeSyn && code == evdev::synDropped) {
         _dropping = true;
         ++_overruns;
         return;
     }
-    if (type == EV_SYN && code == SYN_REPORT) {
+    if (type == evdev::typeSyn && code == evdev::synReport) {
         _endFrame(timeMicros, reports);
         return;
     }
@@ -66,13 +65,13 @@ void EvdevFrameBuilder::add(std::uint16_t type, std::uint16_t code, std::int32_t
         return;
     }
     switch (type) {
-    case EV_REL:
+    case evdev::typeRel:
         _addRelative(code, value);
         break;
-    case EV_KEY:
+    case evdev::typeKey:
         _addKey(code, value);
         break;
-    case EV_ABS:
+    case evdev::typeAbs:
         _frame.flags |= reportFlag::absolute;
         break;
     default:
@@ -105,16 +104,16 @@ void EvdevFrameBuilder::_addKey(std::uint16_t code, std::int32_t value)
 void EvdevFrameBuilder::_addRelative(std::uint16_t code, std::int32_t value)
 {
     switch (code) {
-    case REL_X:
+    case evdev::relX:
         _frame.dx = saturatedSum(_frame.dx, value);
         break;
-    case REL_Y:
+    case evdev::relY:
         _frame.dy = saturatedSum(_frame.dy, value);
         break;
-    case REL_WHEEL:
+    case evdev::relWheel:
         _frame.wheel = saturatedSum(_frame.wheel, value);
         break;
-    case REL_HWHEEL:
+    case evdev::relHWheel:
         _frame.hwheel = saturatedSum(_frame.hwheel, value);
         break;
     default:

@@ -11,7 +11,9 @@ namespace pelloro::input {
 
 /// Assembles a Linux input device's events into reports: the events up to a
 /// SYN_REPORT are one frame, and a frame that tells anything (see
-/// `saysSomething`) becomes one report, stamped with the frame's time.
+/// `saysSomething`) becomes one report, stamped with the frame's time. The
+/// events may come from the device itself or from a recording of them, so the
+/// builder depends on no platform (the codes are in `EvdevCodes.h`).
 ///
 /// Read: REL_X and REL_Y counts, REL_WHEEL and REL_HWHEEL notches (the
 /// high-resolution wheel events repeat them in finer steps and are not read),
@@ -25,7 +27,8 @@ namespace pelloro::input {
 /// or a release of a free one is not reported, so a button that went down
 /// during an overrun is not pressed twice.
 ///   EvdevFrameBuilder frames(0, [] { return std::nullopt; });
-///   frames.add(EV_REL, REL_X, 3, 1'000, out); frames.add(EV_SYN, SYN_REPORT, 0, 1'000, out);
+///   frames.add(evdev::typeRel, evdev::relX, 3, 1'000, out);
+///   frames.add(evdev::typeSyn, evdev::synReport, 0, 1'000, out);
 ///   out.back().dx == 3
 class EvdevFrameBuilder {
 public:

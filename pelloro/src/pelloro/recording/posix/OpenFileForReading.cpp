@@ -1,0 +1,10 @@
+#include "pelloro/recording/RecordingFile.h"
+
+namespace pelloro::recording {
+
+std::FILE* openFileForReading(const std::filesystem::path& path)
+{
+    return std::fopen(path.c_str(), "rb");
+}
+
+} // namespace pelloro::recording
