@@ -48,7 +48,6 @@ std::vector<std::pair<std::string, std::string_view>> sensorTexts(const SensorTe
         {"absoluteOnly", t.absoluteOnly}, {"stopped", t.stopped}, {"histogram", t.histogram},
         {"latestInterval", t.latestInterval}, {"startButton", t.startButton}, {"stopButton", t.stopButton},
         {"exportTitle", t.exportTitle}, {"openButton", t.openButton}, {"openTitle", t.openTitle},
-        {"openFailed", t.openFailed}, {"emptyFile", t.emptyFile}, {"notARecording", t.notARecording},
         {"linesSkipped", t.linesSkipped}, {"cutShort", t.cutShort}, {"cpiIntro", t.cpiIntro}, {"cpiPad", t.cpiPad},
         {"distance", t.distance}, {"cmValue", t.cmValue}, {"deviceLabel", t.deviceLabel},
         {"passesHeader", t.passesHeader}, {"directionColumn", t.directionColumn}, {"countsColumn", t.countsColumn},

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -200,6 +201,45 @@ TEST_F(SensorCheckTest, SaysWhatStandsInTheWayInOneSentenceAndHowToGetTheKernels
     window.refresh();
     EXPECT_EQ(label(window, "sourceLine"), QStringLiteral("No raw input source is available on this system."));
     EXPECT_EQ(label(window, "problemLine"), QStringLiteral("Pelloro may not read the input devices."));
+}
+
+TEST_F(SensorCheckTest, ExportsWholeOrNotAtAllAndShowsARecordingUntilStartReturnsToTheLiveSource)
+{
+    SensorCheckWindow& window = openWindow();
+    feed(steady(0, 1000, 400, 5'000'000), {{0, "USB Optical Mouse"}});
+    window.refresh();
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Sensor 測定.json"));
+    EXPECT_TRUE(window.exportTo(saved));
+    EXPECT_TRUE(label(window, "status").startsWith(QStringLiteral("Saved to ")));
+    const QString refused = folder.filePath(QStringLiteral("missing/sensor.csv"));
+    EXPECT_FALSE(window.exportTo(refused));
+    EXPECT_FALSE(QFileInfo::exists(refused));
+    EXPECT_TRUE(label(window, "status").endsWith(QStringLiteral("Nothing was written.")));
+
+    // A file that is no recording leaves the live run as it was.
+    QFile notes(folder.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a recording\n");
+    notes.close();
+    EXPECT_FALSE(window.openRecording(notes.fileName()));
+    EXPECT_TRUE(label(window, "status").contains(QStringLiteral(" is not a recording: ")));
+    window.refresh();
+    EXPECT_EQ(label(window, "reportRate"), QStringLiteral("1000 Hz"));
+
+    // The export, opened again: analysed as if it came live, with what its times mean.
+    feed(steady(0, 500, 400, 9'000'000));
+    EXPECT_TRUE(window.openRecording(saved));
+    EXPECT_EQ(label(window, "sourceLine"), QStringLiteral("Recording Sensor 測定.json: the times stored in the file"));
+    EXPECT_EQ(label(window, "reportRate"), QStringLiteral("1000 Hz"));
+    feed(steady(0, 125, 400, 20'000'000));
+    window.refresh();
+    EXPECT_EQ(label(window, "reportRate"), QStringLiteral("1000 Hz")) << "the live source does not reach a recording";
+    auto* startStop = window.findChild<QPushButton*>(QStringLiteral("startStop"));
+    EXPECT_EQ(startStop->text(), QStringLiteral("Start"));
+    startStop->click();
+    EXPECT_EQ(label(window, "sourceLine"), QStringLiteral("X11 raw events: time of arrival at Pelloro"));
+    EXPECT_EQ(label(window, "reportRate"), QStringLiteral("—"));
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "pelloro/l10n/DecimalText.h"
 #include "pelloro/l10n/FillIn.h"
 #include "pelloro/l10n/SensorWording.h"
+#include "pelloro/logic/DiagnosticsExport.h"
+#include "pelloro/recording/AnalyseCommand.h"
+#include "pelloro/sensor/SensorCheckFiles.h"
+#include "harnox/platform/Utf8Path.h"
+#include "harnox/services/SettingsFileSystem.h"
 #include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
@@ -14,11 +19,15 @@
 #include "pelloro/ui/sensor/ReportRatePage.h"
 #include "pelloro/ui/sensor/SourcePage.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -72,7 +81,7 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
     connect(_tabs, &QTabWidget::currentChanged, this, [this] { refresh(); });
     connect(_howTo, &QPushButton::clicked, this, [this] { _tabs->setCurrentWidget(_sourcePage); });
     connect(_ratePage, &ReportRatePage::devicePicked, this, [this](input::DeviceIndex device) {
-        _run.pickDevice(device);
+        _run->pickDevice(device);
         refresh();
     });
     connect(_cpiPage, &CpiPage::distanceChanged, this, [this] { refresh(); });
@@ -81,12 +90,18 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
     connect(_startStop, &QPushButton::clicked, this, [this] { _startOrStop(); });
     _clearButton = makeButton(QStringLiteral("clearButton"), this);
     connect(_clearButton, &QPushButton::clicked, this, [this] { _clear(); });
+    _openButton = makeButton(QStringLiteral("openButton"), this);
+    connect(_openButton, &QPushButton::clicked, this, [this] { _chooseRecording(); });
+    _exportButton = makeButton(QStringLiteral("exportButton"), this);
+    connect(_exportButton, &QPushButton::clicked, this, [this] { _chooseExportFile(); });
     _status = makeLine(QStringLiteral("status"), this);
     _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* actions = new QHBoxLayout();
     actions->setSpacing(8);
     actions->addWidget(_startStop);
     actions->addWidget(_clearButton);
+    actions->addWidget(_openButton);
+    actions->addWidget(_exportButton);
     actions->addSpacing(8);
     actions->addWidget(new LabelSlot(*_status, this), 1);
 
@@ -112,14 +127,14 @@ SensorCheckWindow::~SensorCheckWindow() = default;
 
 void SensorCheckWindow::_tick()
 {
-    if (_run.revision() == _shownRevision) {
+    if (_run->revision() == _shownRevision) {
         return;
     }
     // The graphs move at the frame rate; the figures change only as fast as they can be read.
     if (++_ticks % figuresEveryTicks == 0 || _tabs->currentWidget() != _ratePage) {
         refresh();
     } else {
-        _ratePage->showGraphs(_run);
+        _ratePage->showGraphs(*_run);
     }
 }
 
@@ -159,8 +174,8 @@ void SensorCheckWindow::sourceChanged()
     if (state.generation != _generation) {
         _generation = state.generation;
         if (!_recording) {
-            _run.restart();
-            _run.addDevices(_live->devices());
+            _run->restart();
+            _run->addDevices(_live->devices());
             _setStatus({}, false);
         }
     }
@@ -172,9 +187,9 @@ void SensorCheckWindow::reportsArrived(const input::ReportBatch& batch)
     if (_recording) {
         return;
     }
-    _run.addDevices(batch.devices);
-    _run.add(batch.reports);
-    _run.countLost(batch.lost + batch.dropped);
+    _run->addDevices(batch.devices);
+    _run->add(batch.reports);
+    _run->countLost(batch.lost + batch.dropped);
 }
 
 QString SensorCheckWindow::_sourceText() const
@@ -186,7 +201,7 @@ QString SensorCheckWindow::_sourceText() const
 
 void SensorCheckWindow::refresh()
 {
-    _shownRevision = _run.revision();
+    _shownRevision = _run->revision();
     const SensorTexts& texts = _strings->sensor();
     const input::LiveSourceState& state = _live->state();
     _sourceLine->setText(_sourceText());
@@ -194,19 +209,19 @@ void SensorCheckWindow::refresh()
     const QString problem = _recording ? QString() : qText(problemLine(texts, state));
     _problem->setText(problem);
     _problem->setVisible(!problem.isEmpty());
-    const bool measuring = _run.running() && !_recording;
+    const bool measuring = _run->running() && !_recording;
     _startStop->setText(qText(measuring ? texts.stopButton : texts.startButton));
-    if (_run.lost() != _lostShown && !_statusFailure) {
-        _lostShown = _run.lost();
+    if (_run->lost() != _lostShown && !_statusFailure) {
+        _lostShown = _run->lost();
         const auto lost = static_cast<std::int64_t>(_lostShown);
         _status->setText(lost > 0 ? qText(fillIn(texts.lostReports.forCount(lost), {{"n", decimalText(lost)}}))
                                   : QString());
     }
     QWidget* page = _tabs->currentWidget();
     if (page == _ratePage) {
-        _ratePage->showRun(_run, measuring || _recording ? QString() : qText(texts.stopped));
+        _ratePage->showRun(*_run, measuring || _recording ? QString() : qText(texts.stopped));
     } else if (page == _cpiPage) {
-        _cpiPage->showRun(_run);
+        _cpiPage->showRun(*_run);
     } else {
         _sourcePage->showSource(_sourceLine->text(), state);
     }
@@ -221,6 +236,8 @@ void SensorCheckWindow::_applyTexts()
     _tabs->setTabText(_tabs->indexOf(_cpiPage), qText(texts.cpiTab));
     _tabs->setTabText(_tabs->indexOf(_sourcePage), qText(texts.sourceTab));
     _clearButton->setText(qText(_strings->diagnostics().clearButton));
+    _openButton->setText(qText(texts.openButton));
+    _exportButton->setText(qText(_strings->diagnostics().exportButton));
     _ratePage->applyTexts(*_strings);
     _cpiPage->applyTexts(*_strings);
     _sourcePage->applyTexts(*_strings);
@@ -246,10 +263,10 @@ void SensorCheckWindow::_startOrStop()
     if (_recording) {
         // Back to the live source, with what it has named so far.
         _recording.reset();
-        _run.restart();
-        _run.addDevices(_live->devices());
+        _run->restart();
+        _run->addDevices(_live->devices());
     } else {
-        _run.setRunning(!_run.running());
+        _run->setRunning(!_run->running());
     }
     _setStatus({}, false);
     refresh();
@@ -257,7 +274,7 @@ void SensorCheckWindow::_startOrStop()
 
 void SensorCheckWindow::_clear()
 {
-    _run.clear();
+    _run->clear();
     _setStatus({}, false);
     refresh();
 }
@@ -266,10 +283,72 @@ void SensorCheckWindow::_setStatus(const QString& text, bool failure)
 {
     _statusFailure = failure;
     _status->setText(text);
-    _lostShown = _run.lost();
+    _lostShown = _run->lost();
     const harnox::ColorScheme& scheme = harnox::currentColorScheme();
     setTextLook(*_status, textStyle(font(), typeScale::bodyMedium),
                 harnox::qColor(failure ? scheme.error : scheme.onSurfaceVariant));
+}
+
+void SensorCheckWindow::_chooseExportFile()
+{
+    const QString csv = QStringLiteral("CSV (*.csv)");
+    const QString json = QStringLiteral("JSON (*.json)");
+    QString chosenFilter = json;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(this, qText(_strings->sensor().exportTitle),
+                                                folder + QStringLiteral("/pelloro-sensor.json"),
+                                                json + QStringLiteral(";;") + csv, &chosenFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += chosenFilter == csv ? QStringLiteral(".csv") : QStringLiteral(".json");
+    }
+    exportTo(path);
+}
+
+bool SensorCheckWindow::exportTo(const QString& path)
+{
+    const DiagnosticsTexts& texts = _strings->diagnostics();
+    const bool asJson = QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
+    const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
+    const auto files = harnox::systemSettingsFileSystem();
+    const auto failure =
+        writeExportFile(harnox::pathFromUtf8(path.toStdString()), sensor::sensorCheckExport(*_run, asJson), *files);
+    if (failure) {
+        _setStatus(qText(fillIn(texts.exportFailed, {{"path", shownPath}, {"reason", *failure}})), true);
+        return false;
+    }
+    _setStatus(qText(fillIn(texts.exportSaved, {{"path", shownPath}})), false);
+    return true;
+}
+
+void SensorCheckWindow::_chooseRecording()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getOpenFileName(this, qText(_strings->sensor().openTitle), folder);
+    if (!path.isEmpty()) {
+        openRecording(path);
+    }
+}
+
+bool SensorCheckWindow::openRecording(const QString& path)
+{
+    sensor::RecordingRun read = sensor::readRecordingRun(harnox::pathFromUtf8(path.toStdString()));
+    if (!read.run) {
+        const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
+        _setStatus(qText(recording::recordingProblemLine(_strings->recording(), shownPath, read.outcome)), true);
+        return false;
+    }
+    _run = std::move(read.run);
+    _recording = QFileInfo(path).fileName();
+    const SensorTexts& texts = _strings->sensor();
+    _setStatus(read.outcome.skipped > 0 ? qText(texts.linesSkipped)
+               : read.outcome.cutShort  ? qText(texts.cutShort)
+                                        : QString(),
+               false);
+    refresh();
+    return true;
 }
 
 } // namespace pelloro

@@ -44,12 +44,20 @@ public:
     explicit SensorCheckWindow(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
     ~SensorCheckWindow() override;
 
-    const sensor::SensorCheckRun& run() const { return _run; }
+    const sensor::SensorCheckRun& run() const { return *_run; }
     ReportRatePage* ratePage() const { return _ratePage; }
     CpiPage* cpiPage() const { return _cpiPage; }
     QTabWidget* tabs() const { return _tabs; }
     /// Brings everything shown up to date now.
     void refresh();
+    /// Writes the kept reports with every device's figures to `path` (JSON for a
+    /// ".json" name, CSV otherwise), whole or not at all, and shows the outcome
+    /// in the status line. True when written.
+    bool exportTo(const QString& path);
+    /// Shows the recording at `path` instead of the live source, analysed as if
+    /// it came live; a file that gives none leaves the window as it was and says
+    /// why in the status line. True when shown.
+    bool openRecording(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,6 +72,8 @@ private:
     void _applyTexts();
     void _applyColors();
     void _startOrStop();
+    void _chooseExportFile();
+    void _chooseRecording();
     void _clear();
     void _setStatus(const QString& text, bool failure);
     QString _sourceText() const;
@@ -73,7 +83,7 @@ private:
     std::shared_ptr<input::LiveInput> _live;
     input::LiveInput::Use _use;
     std::uint64_t _generation = 0;
-    sensor::SensorCheckRun _run;
+    std::unique_ptr<sensor::SensorCheckRun> _run = std::make_unique<sensor::SensorCheckRun>();
     /// The name of the recording shown instead of the live source.
     std::optional<QString> _recording;
     std::uint64_t _shownRevision = ~std::uint64_t{0};
@@ -89,6 +99,8 @@ private:
     SourcePage* _sourcePage = nullptr;
     QPushButton* _startStop = nullptr;
     QPushButton* _clearButton = nullptr;
+    QPushButton* _openButton = nullptr;
+    QPushButton* _exportButton = nullptr;
     QLabel* _status = nullptr;
     bool _statusFailure = false;
     QTimer _refreshTimer;
