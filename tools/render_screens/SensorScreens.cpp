@@ -116,6 +116,7 @@ bool renderSensorCheck(const QString& folder, ThemeMode mode, HarnoxLocale local
         queue->addDevice({1, "SynPS/2 Synaptics TouchPad"});
         queue->push(session());
     }
+    container.read(pelloro::liveInputProvider)->deliver();
     QApplication::processEvents();
     const QString code = QString::fromLatin1(localeCode(locale).data(), qsizetype(localeCode(locale).size()));
     const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
@@ -124,7 +125,11 @@ bool renderSensorCheck(const QString& folder, ThemeMode mode, HarnoxLocale local
     for (int tab = 0; tab < 3; ++tab) {
         window.tabs()->setCurrentIndex(tab);
         window.refresh();
-        QApplication::processEvents();
+        // A figure that needs more room asks for a new layout, which the next
+        // turns of the event loop carry out.
+        for (int turn = 0; turn < 3; ++turn) {
+            QApplication::processEvents();
+        }
         const QString name = QStringLiteral("%1/sensor-%2-%3-%4.png").arg(folder, QLatin1String(tabs[tab]), look, code);
         const bool written = window.grab().save(name);
         std::printf("%s %s\n", written ? "wrote" : "FAILED", name.toLocal8Bit().constData());

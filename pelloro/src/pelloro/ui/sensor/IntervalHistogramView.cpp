@@ -87,6 +87,9 @@ void IntervalHistogramView::paintEvent(QPaintEvent* /*event*/)
     }
     painter.setFont(textStyle(font(), typeScale::bodySmall));
     painter.setPen(harnox::qColor(scheme.outline));
+    if (_histogram.counts.empty()) {
+        return; // nothing measured: no axis to label
+    }
     const QRectF labels(plot.left(), plot.bottom() + 1, plot.width(), axisHeight - 1);
     if (_label) {
         painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, _label(static_cast<double>(axis) / 1000.0));
