@@ -5,6 +5,8 @@
 
 #include "pelloro/l10n/AppStrings.h"
 
+#include "l10n/Occurrences.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -20,14 +22,7 @@ using harnox::HarnoxLocale;
 
 constexpr std::string_view noBreakSpace = "\u00A0";
 
-std::size_t occurrences(std::string_view text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) {
-        ++count;
-    }
-    return count;
-}
+using testing::occurrences;
 
 /// Every text of the group, each plural form on its own, named by its key.
 std::vector<std::pair<std::string, std::string_view>> sensorTexts(const SensorTexts& t)

@@ -242,5 +242,32 @@ TEST_F(SensorCheckTest, ExportsWholeOrNotAtAllAndShowsARecordingUntilStartReturn
     EXPECT_EQ(label(window, "reportRate"), QStringLiteral("—"));
 }
 
+TEST_F(SensorCheckTest, TheKeyboardReachesEveryControlInReadingOrderAndEachHasAName)
+{
+    source->deviceAccessWouldHelp = true;
+    SensorCheckWindow& window = openWindow();
+    feed(steady(0, 1000, 400, 5'000'000), {{0, "USB Optical Mouse"}});
+    window.refresh();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.findChild<QPushButton*>(QStringLiteral("sourceHowTo"))->setFocus();
+    QStringList order;
+    for (int step = 0; step < 12; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (!order.isEmpty() && focused->objectName() == order.front()) {
+            break;
+        }
+        order << focused->objectName();
+        EXPECT_FALSE(spoken(*focused, QAccessible::Name).isEmpty()) << focused->objectName().toStdString();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    const QStringList expected = {QStringLiteral("sourceHowTo"), QStringLiteral("qt_tabwidget_tabbar"),
+                                  QStringLiteral("deviceList"),
+                                  QStringLiteral("startStop"),   QStringLiteral("clearButton"),
+                                  QStringLiteral("openButton"),  QStringLiteral("exportButton")};
+    EXPECT_EQ(order, expected) << order.join(QLatin1Char(',')).toStdString();
+}
+
 } // namespace
 } // namespace pelloro

@@ -10,6 +10,7 @@
 #include "pelloro/sensor/SensorCheckRun.h"
 #include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/sensor/SensorLabels.h"
 #include "pelloro/ui/sensor/CpiPad.h"
 
 #include <QComboBox>
@@ -30,18 +31,6 @@ namespace pelloro {
 namespace {
 
 constexpr int passRowHeight = 20;
-
-QString dash()
-{
-    return QStringLiteral("—");
-}
-
-QLabel* makeLabel(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
 
 QString arrowOf(const sensor::CpiPass& pass)
 {
@@ -66,9 +55,8 @@ bool systemMeasuresInInches()
 CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cpiPage"));
-    _intro = makeLabel(QStringLiteral("cpiIntro"), this);
-    _intro->setWordWrap(true);
-    _distanceLabel = makeLabel(QStringLiteral("distanceLabel"), this);
+    _intro = namedLabel(QStringLiteral("cpiIntro"), this, true);
+    _distanceLabel = namedLabel(QStringLiteral("distanceLabel"), this);
     _distance = new QComboBox(this);
     _distance->setObjectName(QStringLiteral("distance"));
     _distanceLabel->setBuddy(_distance);
@@ -80,8 +68,7 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
         }
     }
     connect(_distance, &QComboBox::currentIndexChanged, this, [this] { emit distanceChanged(); });
-    _device = makeLabel(QStringLiteral("cpiDevice"), this);
-    _device->setTextFormat(Qt::PlainText);
+    _device = namedLabel(QStringLiteral("cpiDevice"), this);
     auto* choices = new QHBoxLayout();
     choices->setSpacing(8);
     choices->addWidget(_distanceLabel);
@@ -112,13 +99,12 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
     middle->addLayout(passes, 2);
 
     _resultHeader = new harnox::HarnoxSectionHeader(container, {}, this);
-    _cpi = makeLabel(QStringLiteral("cpi"), this);
-    _spreadCaption = makeLabel(QStringLiteral("cpiSpreadCaption"), this);
-    _spread = makeLabel(QStringLiteral("cpiSpread"), this);
-    _driftCaption = makeLabel(QStringLiteral("cpiDriftCaption"), this);
-    _drift = makeLabel(QStringLiteral("cpiDrift"), this);
-    _firmness = makeLabel(QStringLiteral("cpiFirmness"), this);
-    _firmness->setWordWrap(true);
+    _cpi = namedLabel(QStringLiteral("cpi"), this);
+    _spreadCaption = namedLabel(QStringLiteral("cpiSpreadCaption"), this);
+    _spread = namedLabel(QStringLiteral("cpiSpread"), this);
+    _driftCaption = namedLabel(QStringLiteral("cpiDriftCaption"), this);
+    _drift = namedLabel(QStringLiteral("cpiDrift"), this);
+    _firmness = namedLabel(QStringLiteral("cpiFirmness"), this, true);
     auto* result = new QGridLayout();
     result->setHorizontalSpacing(12);
     result->setVerticalSpacing(2);
@@ -140,8 +126,8 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
     layout->addLayout(choices);
     layout->addLayout(middle, 1);
     layout->addLayout(result);
-    setTabOrder(_distance, _pad);
-    setTabOrder(_pad, _passes);
+    // The pad takes the mouse, not the keyboard: the distance, then the passes.
+    setTabOrder(_distance, _passes);
 }
 
 sensor::CpiDistance CpiPage::distance() const
@@ -240,11 +226,11 @@ void CpiPage::showRun(const sensor::SensorCheckRun& run)
     }
 
     const std::optional<sensor::CpiResult> result = cpi.result(inches);
-    _cpi->setText(result ? qText(cpiText(texts, result->cpi)) : dash());
+    _cpi->setText(result ? qText(cpiText(texts, result->cpi)) : unknownFigure());
     _cpi->setAccessibleDescription(_cpi->text());
-    _spread->setText(result ? qText(cpiRangeText(texts, result->lowestCpi, result->highestCpi)) : dash());
+    _spread->setText(result ? qText(cpiRangeText(texts, result->lowestCpi, result->highestCpi)) : unknownFigure());
     _spread->setAccessibleDescription(_spread->text());
-    _drift->setText(result ? qText(cpiText(texts, result->driftCpi)) : dash());
+    _drift->setText(result ? qText(cpiText(texts, result->driftCpi)) : unknownFigure());
     _drift->setAccessibleDescription(_drift->text());
     const auto count = static_cast<std::int64_t>(passes.size());
     _firmness->setText(!result        ? qText(texts.cpiNoPasses)

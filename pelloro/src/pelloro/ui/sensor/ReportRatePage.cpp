@@ -10,6 +10,7 @@
 #include "pelloro/sensor/SensorCheckRun.h"
 #include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/sensor/SensorLabels.h"
 #include "pelloro/ui/sensor/IntervalHistogramView.h"
 #include "pelloro/ui/sensor/IntervalTraceView.h"
 
@@ -26,25 +27,13 @@ namespace {
 
 constexpr int deviceListHeight = 66;
 
-QString dash()
-{
-    return QStringLiteral("—");
-}
-
-QLabel* makeLabel(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("reportRatePage"));
     _burstHeader = new harnox::HarnoxSectionHeader(container, {}, this);
-    _rate = makeLabel(QStringLiteral("reportRate"), this);
+    _rate = namedLabel(QStringLiteral("reportRate"), this);
     _rate->setMinimumWidth(200);
     _devicesHeader = new harnox::HarnoxSectionHeader(container, {}, this);
     _devices = new QListWidget(this);
@@ -56,8 +45,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
             emit devicePicked(static_cast<input::DeviceIndex>(_devices->item(row)->data(Qt::UserRole).toUInt()));
         }
     });
-    _noDevices = makeLabel(QStringLiteral("noDevices"), this);
-    _noDevices->setWordWrap(true);
+    _noDevices = namedLabel(QStringLiteral("noDevices"), this, true);
     _noDevices->setFixedHeight(deviceListHeight);
     _noDevices->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -82,9 +70,8 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
                                                         "spread",      "missed",       "reports",        "bunched"};
     for (std::size_t i = 0; i < figureCount; ++i) {
         Figure& figure = _figures[i];
-        figure.caption = makeLabel(QString::fromLatin1(names[i]) + QStringLiteral("Caption"), this);
-        figure.caption->setWordWrap(true);
-        figure.value = makeLabel(QString::fromLatin1(names[i]), this);
+        figure.caption = namedLabel(QString::fromLatin1(names[i]) + QStringLiteral("Caption"), this, true);
+        figure.value = namedLabel(QString::fromLatin1(names[i]), this);
         figure.value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         const int row = static_cast<int>(i / 2);
         const int column = static_cast<int>(i % 2) * 3;
@@ -97,8 +84,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
     figures->setColumnStretch(3, 3);
     figures->setColumnStretch(4, 2);
 
-    _guidance = makeLabel(QStringLiteral("guidance"), this);
-    _guidance->setWordWrap(true);
+    _guidance = namedLabel(QStringLiteral("guidance"), this, true);
 
     _histogramHeader = new harnox::HarnoxSectionHeader(container, {}, this);
     _histogram = new IntervalHistogramView(this);
@@ -123,7 +109,6 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
     layout->addLayout(figures);
     layout->addWidget(new LabelSlot(*_guidance, this));
     layout->addLayout(graphs, 1);
-    setTabOrder(_devices, _figures[0].value);
 }
 
 void ReportRatePage::applyTexts(const AppStrings& strings)
@@ -180,7 +165,7 @@ void ReportRatePage::showRun(const sensor::SensorCheckRun& run, const QString& n
     const std::optional<sensor::DeviceFigures> figures =
         device ? run.analysis().figures(*device) : std::optional<sensor::DeviceFigures>();
     const auto or_dash = [](const std::optional<double>& value, auto write) {
-        return value ? qText(write(*value)) : dash();
+        return value ? qText(write(*value)) : unknownFigure();
     };
     const auto interval = [this](double ms) { return intervalText(*_strings, ms); };
 
@@ -189,7 +174,7 @@ void ReportRatePage::showRun(const sensor::SensorCheckRun& run, const QString& n
     _rate->setAccessibleDescription(_rate->text());
 
     std::array<QString, figureCount> values;
-    values.fill(dash());
+    values.fill(unknownFigure());
     if (figures) {
         if (figures->medianIntervalMs) {
             values[nominal] = figures->nominalHz ? qText(hertzText(*_strings, *figures->nominalHz))
@@ -257,7 +242,7 @@ QString ReportRatePage::_showGraphs(const sensor::SensorCheckRun& run, std::opti
     }
     _setTraceSeconds(seconds);
     const QString latest =
-        samples.empty() ? dash()
+        samples.empty() ? unknownFigure()
                         : qText(intervalText(*_strings, static_cast<double>(samples.back().intervalMicros) / 1000.0));
     _trace->setSamples(std::move(samples), std::int64_t{seconds} * 1'000'000, nominalMs ? nominalMs : medianMs,
                        nominalMs);

@@ -15,6 +15,7 @@
 #include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/sensor/SensorLabels.h"
 #include "pelloro/ui/sensor/CpiPage.h"
 #include "pelloro/ui/sensor/ReportRatePage.h"
 #include "pelloro/ui/sensor/SourcePage.h"
@@ -34,15 +35,6 @@
 namespace pelloro {
 namespace {
 
-QLabel* makeLine(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QPushButton* makeButton(const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -60,10 +52,10 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
     resize(760, 600);
     _strings = container.read(appStringsProvider);
 
-    _sourceLine = makeLine(QStringLiteral("sourceLine"), this);
+    _sourceLine = namedLabel(QStringLiteral("sourceLine"), this, true);
     _howTo = makeButton(QStringLiteral("sourceHowTo"), this);
     harnox::setHarnoxStyleProperty(*_howTo, "harnoxButton", QStringLiteral("text"));
-    _problem = makeLine(QStringLiteral("problemLine"), this);
+    _problem = namedLabel(QStringLiteral("problemLine"), this, true);
     auto* source = new QHBoxLayout();
     source->setSpacing(8);
     source->addWidget(_sourceLine, 1);
@@ -94,7 +86,7 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
     connect(_openButton, &QPushButton::clicked, this, [this] { _chooseRecording(); });
     _exportButton = makeButton(QStringLiteral("exportButton"), this);
     connect(_exportButton, &QPushButton::clicked, this, [this] { _chooseExportFile(); });
-    _status = makeLine(QStringLiteral("status"), this);
+    _status = namedLabel(QStringLiteral("status"), this, true);
     _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* actions = new QHBoxLayout();
     actions->setSpacing(8);

@@ -5,6 +5,7 @@
 #include "pelloro/input/SourceChoice.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/sensor/SensorLabels.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -14,27 +15,14 @@
 #include <QVBoxLayout>
 
 namespace pelloro {
-namespace {
-
-QLabel* makeParagraph(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
-
 SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sourcePage"));
-    _source = makeParagraph(QStringLiteral("sourceDescription"), this);
-    _meaning = makeParagraph(QStringLiteral("timesMeaning"), this);
-    _xwayland = makeParagraph(QStringLiteral("xwaylandNote"), this);
-    _accessHint = makeParagraph(QStringLiteral("accessHint"), this);
-    _command = makeParagraph(QStringLiteral("accessCommand"), this);
+    _source = namedLabel(QStringLiteral("sourceDescription"), this, true);
+    _meaning = namedLabel(QStringLiteral("timesMeaning"), this, true);
+    _xwayland = namedLabel(QStringLiteral("xwaylandNote"), this, true);
+    _accessHint = namedLabel(QStringLiteral("accessHint"), this, true);
+    _command = namedLabel(QStringLiteral("accessCommand"), this, true);
     // One command, shown on two lines at its "&&" so that neither line wraps inside a path.
     QString command = qText(input::deviceAccessCommand);
     command.replace(QStringLiteral(" && "), QStringLiteral(" &&\n"));
@@ -49,8 +37,7 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
     _copy->setObjectName(QStringLiteral("copyCommand"));
     connect(_copy, &QPushButton::clicked, this,
             [] { QGuiApplication::clipboard()->setText(qText(input::deviceAccessCommand)); });
-    _inputGroup = makeParagraph(QStringLiteral("inputGroupNote"), this);
-
+    _inputGroup = namedLabel(QStringLiteral("inputGroupNote"), this, true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 0);
