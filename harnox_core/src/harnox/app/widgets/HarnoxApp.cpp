@@ -1,13 +1,15 @@
 #include "harnox/app/widgets/HarnoxApp.h"
 
 #include "harnox/app/AppSpec.h"
-#include "harnox/ui/widgets/QtText.h"
 #include "harnox/app/HarnoxLocaleController.h"
+#include "harnox/platform/widgets/QtTickSource.h"
 #include "harnox/ui/ActiveColorScheme.h"
-#include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/ColorSchemeLerp.h"
+#include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
+#include "harnox/ui/widgets/QtText.h"
 #include "harnox/ui/widgets/SystemBrightness.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,14 +17,19 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
+
+#include <algorithm>
+#include <chrono>
 
 namespace harnox {
 namespace {
 
-// Length of the animated change between the light and the dark look.
-constexpr int themeChangeMs = 200;
+using namespace std::chrono_literals;
 
+// Length of the animated change between the light and the dark look, and the
+// time between two of its frames.
+constexpr TickSource::Duration themeChange = 200ms;
+constexpr TickSource::Duration frameInterval = 16ms;
 
 } // namespace
 
@@ -37,7 +44,9 @@ struct HarnoxApp::Parts {
     QVBoxLayout* layout = nullptr;
     QPointer<QWidget> home;
     std::shared_ptr<SystemBrightness> system;
-    QVariantAnimation animation;
+    std::shared_ptr<TickSource> ticks;
+    Ticker frames;
+    TickSource::Duration started{0};
     bool focusPlaced = false;
     ColorScheme from;
     ColorScheme to;
@@ -59,13 +68,12 @@ struct HarnoxApp::Parts {
         return system ? system->brightness() : Brightness::light;
     }
 
-    // Makes `scheme` the look in force: published for custom-painted widgets and
-    // given to the application's palette and style. The style draws from the
-    // scheme at paint time, so every step of an animated change is a repaint,
-    // with no restyling of the widgets.
-    //
-    // The application is given the look first: widgets that set their own
-    // colours on the change do so after it.
+    // Makes `scheme` the look in force: given to the application's style and
+    // palette, from which every widget of every window takes its colours (the
+    // style draws from the scheme at paint time, and widgets read the roles the
+    // palette lacks through currentColorScheme), so every step of an animated
+    // change is a repaint, with no restyling of the widgets. Published in the
+    // container too, for readers outside the widgets.
     void show(const ColorScheme& scheme, bool settled)
     {
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -85,21 +93,32 @@ struct HarnoxApp::Parts {
     void updateLook(bool animate)
     {
         const ColorScheme& target = harnoxColorScheme(targetBrightness());
-        const bool running = animation.state() == QAbstractAnimation::Running;
-        if (running && to == target) {
+        if (frames.isActive() && to == target) {
             return;
         }
-        const ColorScheme current = container.read(activeColorSchemeProvider);
-        animation.stop();
+        const ColorScheme current = currentColorScheme();
+        frames.stop();
+        to = target;
         if (!animate || current == target) {
-            to = target;
             show(target, true);
             return;
         }
         // A change during a change starts from the colours shown at that moment.
         from = current;
-        to = target;
-        animation.start();
+        started = ticks->now();
+        frames = ticks->every(frameInterval, [this] { step(); });
+    }
+
+    // One frame of the change: the mix for the time that has passed, however
+    // late the frame comes; the last one settles on the target.
+    void step()
+    {
+        const double t = std::min(1.0, double((ticks->now() - started).count()) / double(themeChange.count()));
+        const bool done = t >= 1.0;
+        show(done ? to : lerpColorScheme(from, to, t), done);
+        if (done) {
+            frames.stop();
+        }
     }
 
     void applyLanguage(HarnoxLocale locale)
@@ -136,13 +155,7 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
             }
         });
     }
-    parts.animation.setDuration(themeChangeMs);
-    parts.animation.setStartValue(0.0);
-    parts.animation.setEndValue(1.0);
-    connect(&parts.animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        const double t = value.toDouble();
-        _parts->show(lerpColorScheme(_parts->from, _parts->to, t), t >= 1.0);
-    });
+    parts.ticks = container.read(tickSourceProvider);
 
     // The language entry's first resolution happens here, before the first screen.
     parts.applyLanguage(container.read(harnoxLocaleProvider));
@@ -172,7 +185,7 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
 
 HarnoxApp::~HarnoxApp()
 {
-    _parts->animation.stop();
+    _parts->frames.stop();
 }
 
 void HarnoxApp::showEvent(QShowEvent* event)
