@@ -260,7 +260,8 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     const int closedHeight = dialog->height();
     QTest::mouseClick(licences, Qt::LeftButton);
     EXPECT_TRUE(licenceText->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->height() > closedHeight; }, 1000));
+    test.settle();
+    EXPECT_GT(dialog->height(), closedHeight);
     QStringList shipped;
     for (const QLabel* line : licenceText->findChildren<QLabel*>()) {
         shipped << line->text();
@@ -273,7 +274,8 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     // The dialog leaves nothing behind once closed.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 1000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 
 } // namespace
