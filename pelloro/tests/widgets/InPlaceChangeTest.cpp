@@ -2,6 +2,7 @@
 
 #include "pelloro/ui/ScreenText.h"
 #include "widgets/WidgetTestSupport.h"
+#include "harnox/ui/ColorSchemeLerp.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/logic/SwitchDiagnosticsProvider.h"
@@ -10,6 +11,7 @@
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
 
 #include <QAbstractButton>
+#include <QTableView>
 #include <QPointer>
 #include <QToolButton>
 
@@ -85,9 +87,8 @@ protected:
     {
         auto* button = home->findChild<QToolButton*>(QStringLiteral("languageButton"));
         ASSERT_NE(button, nullptr);
-        harnox::testing::withOpenedMenu(button, [&](QMenu& menu) {
-            harnox::testing::clickEntry(menu, menu.actions().value(entry));
-        });
+        harnox::testing::withOpenedMenu(
+            button, [&](QMenu& menu) { harnox::testing::clickEntry(menu, menu.actions().value(entry)); });
     }
 };
 
@@ -156,8 +157,8 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ja);
     container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ko);
 
-    const harnox::ColorScheme& dark = harnox::harnoxColorScheme(harnox::Brightness::dark);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return container.read(harnox::activeColorSchemeProvider) == dark; }, 2000));
+    const harnox::ColorScheme dark = harnox::HarnoxTheme::dark().scheme;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return harnox::currentColorScheme() == dark; }, 2000));
     ASSERT_FALSE(windowBefore.isNull());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.diagnostics().button(SwitchButton::left).chatter, 1);
@@ -170,6 +171,45 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     window.close();
     SwitchDiagnosticsWindow& again = openDiagnostics();
     EXPECT_EQ(again.diagnostics().button(SwitchButton::left).chatter, 1);
+}
+
+TEST_F(InPlaceChangeTest, EveryStepOfAThemeChangeReachesEveryOpenWindowAtOnce)
+{
+    open();
+    SwitchDiagnosticsWindow& window = openDiagnostics();
+    recordABounce(window);
+    QWidget& pressArea = *window.pressArea();
+    const auto pixel = [](QWidget& widget, QPoint at) { return widget.grab().toImage().pixelColor(at); };
+    const auto labelColor = [](QWidget& in, const char* name) {
+        return in.findChild<QLabel*>(QString::fromLatin1(name))->palette().color(QPalette::WindowText);
+    };
+    const harnox::HarnoxTheme light = harnox::HarnoxTheme::light();
+    const harnox::HarnoxTheme dark = harnox::HarnoxTheme::dark();
+    for (const double t : {0.25, 0.5, 0.75, 1.0}) {
+        SCOPED_TRACE(t);
+        // One step of the animated change, as the app root gives it.
+        harnox::HarnoxTheme step = t < 0.5 ? light : dark;
+        step.scheme = harnox::lerpColorScheme(light.scheme, dark.scheme, t);
+        step.applyPalette(*qApp);
+        settle(); // Qt hands the new palette to the widgets before it paints again
+        const harnox::ColorScheme& shown = step.scheme;
+        ASSERT_EQ(harnox::currentColorScheme(), shown);
+
+        EXPECT_EQ(pixel(pad(), pad().panelRect().topLeft().toPoint() + QPoint(30, 30)),
+                  harnox::qColor(shown.surfaceContainerLow));
+        EXPECT_EQ(pixel(*part<QWidget>("divider"), QPoint(0, 10)), harnox::qColor(shown.outlineVariant));
+        QWidget& tile = *part<QWidget>("leftCountTile");
+        EXPECT_EQ(pixel(tile, QPoint(tile.width() - 12, tile.height() / 2)),
+                  harnox::qColor(shown.surfaceContainerHighest));
+        EXPECT_EQ(labelColor(*home, "totalValue"), harnox::qColor(shown.primary));
+        EXPECT_EQ(labelColor(*home, "verdict"), harnox::qColor(shown.outline));
+        EXPECT_EQ(pixel(pressArea, QPoint(40, 40)), harnox::qColor(shown.surfaceContainerLow));
+        EXPECT_EQ(window.palette().color(QPalette::Window), harnox::qColor(shown.surface));
+        EXPECT_EQ(labelColor(window, "column1"), harnox::qColor(shown.outline));
+        EXPECT_EQ(labelColor(window, "chatter-left"), harnox::qColor(shown.error));
+        const QModelIndex flagged = window.logView()->model()->index(1, 0);
+        EXPECT_EQ(flagged.data(Qt::ForegroundRole).value<QColor>(), harnox::qColor(shown.error));
+    }
 }
 
 TEST_F(InPlaceChangeTest, TheWindowStartsWithTheFocusOnTheNamedPad)

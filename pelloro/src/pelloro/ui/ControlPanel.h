@@ -12,9 +12,9 @@ namespace pelloro {
 /// second now and at the peak, the last gap with the double-click verdict, the
 /// threshold slider, a short explanation and the reset button. It keeps nothing of
 /// its own: every figure comes from the test state and is set anew whenever the
-/// state, the language or the theme changes. Between those changes the current
-/// clicks-per-second figure keeps the value of the latest change (the pad shows the
-/// live one).
+/// state or the language changes, and the colours whenever the theme's palette
+/// does. Between those changes the current clicks-per-second figure keeps the value
+/// of the latest change (the pad shows the live one).
 class ControlPanel : public QWidget {
     Q_OBJECT
 
@@ -35,14 +35,11 @@ private:
     void _showState();
     /// Fonts and colours from the theme.
     void _applyLook();
-    /// Fixes the verdict area's height for the current language and fonts.
-    void _reserveVerdictRoom();
 
     harnox::state::ProviderContainer& _container;
     std::unique_ptr<Parts> _parts;
     harnox::state::Subscription _stateSubscription;
     harnox::state::Subscription _stringsSubscription;
-    harnox::state::Subscription _schemeSubscription;
 };
 
 } // namespace pelloro

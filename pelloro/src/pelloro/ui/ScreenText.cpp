@@ -1,17 +1,10 @@
 #include "pelloro/ui/ScreenText.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
 namespace pelloro {
-
-QFont textStyle(const QFont& base, int pixelSize, QFont::Weight weight)
-{
-    QFont font(base);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
 
 void setTextLook(QWidget& widget, const QFont& font, const QColor& color)
 {
@@ -24,6 +17,23 @@ void setTextLook(QWidget& widget, const QFont& font, const QColor& color)
         palette.setColor(QPalette::Text, color);
         widget.setPalette(palette);
     }
+}
+
+QLabel* wrappingLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* namedLabel(const QString& name, QWidget* parent, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    return label;
 }
 
 } // namespace pelloro

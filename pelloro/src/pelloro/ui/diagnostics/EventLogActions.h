@@ -1,0 +1,55 @@
+#pragma once
+
+#include "pelloro/logic/SwitchDiagnostics.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace pelloro {
+
+class AppStrings;
+
+/// The row under the diagnostics' event log: Clear, Export, and the outcome of the
+/// last export (where the log was saved, or why nothing was written), in the
+/// theme's colours for each. Named "clearButton", "exportButton", "exportStatus".
+class EventLogActions final : public QWidget {
+    Q_OBJECT
+
+public:
+    EventLogActions(SwitchDiagnostics& diagnostics, QWidget* parent);
+
+    /// The buttons in `strings`' language; the outcome of an export made in
+    /// another language is cleared.
+    void applyTexts(const AppStrings& strings);
+    /// Writes the log to `path` (JSON for a ".json" name, CSV otherwise), whole or
+    /// not at all, and shows the outcome. True when written.
+    bool exportTo(const QString& path);
+
+signals:
+    /// The run was cleared.
+    void cleared();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _chooseExportFile();
+    /// Shows `text` as the outcome, in the error colour for a failure.
+    void _showOutcome(const QString& text, bool failed);
+    /// The outcome's font and colour for the theme now.
+    void _applyOutcomeLook();
+
+    SwitchDiagnostics& _diagnostics;
+    const AppStrings* _strings = nullptr;
+    QPushButton* _clearButton = nullptr;
+    QPushButton* _exportButton = nullptr;
+    QLabel* _status = nullptr;
+    /// Whether the outcome shown is a failure; none while nothing is shown.
+    std::optional<bool> _failed;
+};
+
+} // namespace pelloro
