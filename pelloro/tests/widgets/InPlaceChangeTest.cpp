@@ -2,7 +2,6 @@
 
 #include "pelloro/ui/ScreenText.h"
 #include "widgets/WidgetTestSupport.h"
-#include "harnox/ui/ColorSchemeLerp.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/logic/SwitchDiagnosticsProvider.h"
@@ -20,7 +19,11 @@
 namespace pelloro {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ScreenTest;
+
+/// The animated change of the look, and a frame more.
+constexpr auto themeChange = 220ms;
 
 /// Every text a user or a screen reader meets in the windows of `app`, keyed by
 /// where it is (object names from the window down) and what it is.
@@ -150,15 +153,20 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     recordABounce(window);
     const QPointer<QWidget> windowBefore = &window;
 
-    // Dark, then back while the change is under way, then two languages at once.
+    // Dark, then back while the change is under way, then dark again and two
+    // languages at once.
     container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
+    ticks->advance(50ms);
     container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::light);
+    ticks->advance(50ms);
     container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
     container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ja);
     container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ko);
+    ticks->advance(themeChange);
+    settle();
 
     const harnox::ColorScheme dark = harnox::HarnoxTheme::dark().scheme;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return harnox::currentColorScheme() == dark; }, 2000));
+    EXPECT_EQ(harnox::currentColorScheme(), dark);
     ASSERT_FALSE(windowBefore.isNull());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.diagnostics().button(SwitchButton::left).chatter, 1);
@@ -179,26 +187,26 @@ TEST_F(InPlaceChangeTest, EveryStepOfAThemeChangeReachesEveryOpenWindowAtOnce)
     SwitchDiagnosticsWindow& window = openDiagnostics();
     recordABounce(window);
     QWidget& pressArea = *window.pressArea();
+    QWidget& tile = *part<QWidget>("leftCountTile");
     const auto pixel = [](QWidget& widget, QPoint at) { return widget.grab().toImage().pixelColor(at); };
     const auto labelColor = [](QWidget& in, const char* name) {
         return in.findChild<QLabel*>(QString::fromLatin1(name))->palette().color(QPalette::WindowText);
     };
-    const harnox::HarnoxTheme light = harnox::HarnoxTheme::light();
-    const harnox::HarnoxTheme dark = harnox::HarnoxTheme::dark();
-    for (const double t : {0.25, 0.5, 0.75, 1.0}) {
-        SCOPED_TRACE(t);
-        // One step of the animated change, as the app root gives it.
-        harnox::HarnoxTheme step = t < 0.5 ? light : dark;
-        step.scheme = harnox::lerpColorScheme(light.scheme, dark.scheme, t);
-        step.applyPalette(*qApp);
-        settle(); // Qt hands the new palette to the widgets before it paints again
-        const harnox::ColorScheme& shown = step.scheme;
-        ASSERT_EQ(harnox::currentColorScheme(), shown);
+    const harnox::ColorScheme light = harnox::HarnoxTheme::light().scheme;
+    const harnox::ColorScheme dark = harnox::HarnoxTheme::dark().scheme;
+
+    container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
+    int between = 0;
+    for (auto passed = 0ms; passed <= themeChange; passed += 10ms) {
+        ticks->advance(10ms);
+        settle(); // what Qt delivers before it paints again
+        const harnox::ColorScheme& shown = harnox::currentColorScheme();
+        SCOPED_TRACE(passed.count());
+        between += shown != light && shown != dark ? 1 : 0;
 
         EXPECT_EQ(pixel(pad(), pad().panelRect().topLeft().toPoint() + QPoint(30, 30)),
                   harnox::qColor(shown.surfaceContainerLow));
         EXPECT_EQ(pixel(*part<QWidget>("divider"), QPoint(0, 10)), harnox::qColor(shown.outlineVariant));
-        QWidget& tile = *part<QWidget>("leftCountTile");
         EXPECT_EQ(pixel(tile, QPoint(tile.width() - 12, tile.height() / 2)),
                   harnox::qColor(shown.surfaceContainerHighest));
         EXPECT_EQ(labelColor(*home, "totalValue"), harnox::qColor(shown.primary));
@@ -210,6 +218,8 @@ TEST_F(InPlaceChangeTest, EveryStepOfAThemeChangeReachesEveryOpenWindowAtOnce)
         const QModelIndex flagged = window.logView()->model()->index(1, 0);
         EXPECT_EQ(flagged.data(Qt::ForegroundRole).value<QColor>(), harnox::qColor(shown.error));
     }
+    EXPECT_GE(between, 10) << "the change is animated";
+    EXPECT_EQ(harnox::currentColorScheme(), dark);
 }
 
 TEST_F(InPlaceChangeTest, TheWindowStartsWithTheFocusOnTheNamedPad)

@@ -1,7 +1,5 @@
 #include "pelloro/ui/ButtonChip.h"
 
-#include "harnox/ui/widgets/QtColors.h"
-#include "harnox/ui/widgets/ThemeColors.h"
 #include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
@@ -47,11 +45,10 @@ void ButtonChip::setContent(const QString& label, std::int64_t count)
 
 void ButtonChip::applyLook(const QFont& base, bool compact)
 {
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
     const int padding = compact ? 4 : 6;
     _layout->setContentsMargins(12, padding, 12, padding);
-    setTextLook(*_count, harnox::textFont(base, countStyle), harnox::qColor(scheme.onSurface));
-    setTextLook(*_label, harnox::textFont(base, harnox::typeScale::bodySmall), harnox::qColor(scheme.outline));
+    setTextLook(*_count, harnox::textFont(base, countStyle), &harnox::ColorScheme::onSurface);
+    setTextLook(*_label, harnox::textFont(base, harnox::typeScale::bodySmall), &harnox::ColorScheme::outline);
 }
 
 } // namespace pelloro

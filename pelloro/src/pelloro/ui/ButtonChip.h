@@ -22,7 +22,7 @@ public:
 
     /// Shows `count` under `label`; only what changed is touched.
     void setContent(const QString& label, std::int64_t count);
-    /// Fonts from `base`, text colours from the theme, tighter in the compact size.
+    /// Fonts from `base` and the texts' colour roles, tighter in the compact size.
     void applyLook(const QFont& base, bool compact);
 
 private:

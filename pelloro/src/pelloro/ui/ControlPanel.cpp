@@ -3,7 +3,6 @@
 #include "harnox/platform/WallClock.h"
 #include "harnox/platform/widgets/QtTickSource.h"
 #include "harnox/ui/widgets/HarnoxSectionHeader.h"
-#include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
 #include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/l10n/AppStrings.h"
@@ -187,8 +186,7 @@ void ControlPanel::resizeEvent(QResizeEvent* event)
 void ControlPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // A new theme, and every step of its animated change, comes as a new palette.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::FontChange) {
         _applyLook();
         _showState();
     }
@@ -214,7 +212,7 @@ void ControlPanel::_showState()
     setTitle(*p.cpsHeader, qText(strings.cpsHeader()));
     const QString now = qText(strings.cpsNow(stats.cpsAt(harnox::nowMillis(*p.clock))));
     const QString max = qText(strings.cpsMax(stats.peakCps()));
-    p.cpsLine->setParts(now, max, harnox::qColor(harnox::currentColorScheme().outline));
+    p.cpsLine->setParts(now, max, &harnox::ColorScheme::outline);
     setName(*p.cpsLine, now + QLatin1Char(' ') + max);
 
     setTitle(*p.doubleHeader, qText(strings.doubleHeader()));
@@ -232,12 +230,11 @@ void ControlPanel::_applyLook()
 {
     namespace scale = harnox::typeScale;
     Parts& p = *_parts;
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
     const QFont base = font();
-    const QColor onSurface = harnox::qColor(scheme.onSurface);
+    const harnox::SchemeRole onSurface = &harnox::ColorScheme::onSurface;
 
     const harnox::TextStyle total = p.compact ? scale::headlineMedium : scale::displaySmall;
-    setTextLook(*p.total, harnox::textFont(base, total.withWeight(QFont::Bold)), harnox::qColor(scheme.primary));
+    setTextLook(*p.total, harnox::textFont(base, total.withWeight(QFont::Bold)), &harnox::ColorScheme::primary);
     setTextLook(*p.totalLine, harnox::textFont(base, scale::bodySmall), onSurface);
     p.left->applyLook(base, p.compact);
     p.middle->applyLook(base, p.compact);

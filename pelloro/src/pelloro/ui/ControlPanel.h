@@ -12,9 +12,10 @@ namespace pelloro {
 /// second now and at the peak, the last gap with the double-click verdict, the
 /// threshold slider, a short explanation and the reset button. It keeps nothing of
 /// its own: every figure comes from the test state and is set anew whenever the
-/// state or the language changes, and the colours whenever the theme's palette
-/// does. Between those changes the current clicks-per-second figure keeps the value
-/// of the latest change (the pad shows the live one).
+/// state or the language changes; its colours are roles of the theme's scheme,
+/// which follow every change of the look by themselves. Between those changes the
+/// current clicks-per-second figure keeps the value of the latest change (the pad
+/// shows the live one).
 class ControlPanel : public QWidget {
     Q_OBJECT
 
@@ -33,7 +34,7 @@ private:
 
     /// Texts and figures from the test state and the language.
     void _showState();
-    /// Fonts and colours from the theme.
+    /// Fonts and the texts' colour roles.
     void _applyLook();
 
     harnox::state::ProviderContainer& _container;

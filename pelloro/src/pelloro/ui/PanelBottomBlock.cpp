@@ -9,6 +9,7 @@
 #include "pelloro/ui/TopFade.h"
 #include "pelloro/ui/WidgetSetters.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,11 +69,25 @@ void PanelBottomBlock::setTexts(const QString& info, const QString& reset)
 
 void PanelBottomBlock::applyLook(const QFont& base)
 {
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
-    setTextLook(*_infoText, harnox::textFont(base, harnox::typeScale::bodySmall), harnox::qColor(scheme.outline));
+    setTextLook(*_infoText, harnox::textFont(base, harnox::typeScale::bodySmall), &harnox::ColorScheme::outline);
     // The button's outline and state layers come from the shared theme.
     _reset->setFont(harnox::textFont(base, harnox::typeScale::bodyMedium.withWeight(QFont::DemiBold)));
-    _reset->setIcon(harnox::harnoxIcon(harnox::HarnoxIconKind::refresh, harnox::qColor(scheme.primary)));
+    _applyIcon();
+}
+
+void PanelBottomBlock::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    // A new theme, and every step of its animated change, comes as a new palette.
+    if (event->type() == QEvent::PaletteChange) {
+        _applyIcon();
+    }
+}
+
+void PanelBottomBlock::_applyIcon()
+{
+    const QColor primary = harnox::qColor(harnox::currentColorScheme().primary);
+    _reset->setIcon(harnox::harnoxIcon(harnox::HarnoxIconKind::refresh, primary));
 }
 
 } // namespace pelloro

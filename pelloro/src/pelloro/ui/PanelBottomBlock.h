@@ -25,10 +25,16 @@ public:
     int resetHeight() const;
 
     void setTexts(const QString& info, const QString& reset);
-    /// Fonts from `base`, colours from the theme.
+    /// Fonts from `base`; the colours follow the theme.
     void applyLook(const QFont& base);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The reset button's icon, in the theme's primary colour.
+    void _applyIcon();
+
     QVBoxLayout* _layout = nullptr;
     RoundedBox* _infoBox = nullptr;
     QLabel* _infoText = nullptr;

@@ -1,14 +1,13 @@
 #include "pelloro/ui/RoundedBox.h"
 
 #include "harnox/ui/widgets/QtColors.h"
-#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <QPainter>
 #include <QPen>
 
 namespace pelloro {
 
-RoundedBox::RoundedBox(double radius, Role fill, Role border, QWidget* parent)
+RoundedBox::RoundedBox(double radius, harnox::SchemeRole fill, harnox::SchemeRole border, QWidget* parent)
     : QWidget(parent), _radius(radius), _fill(fill), _border(border)
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "harnox/ui/ColorScheme.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <QWidget>
 
@@ -11,19 +11,17 @@ namespace pelloro {
 /// read when the box paints.
 class RoundedBox : public QWidget {
 public:
-    using Role = harnox::Argb harnox::ColorScheme::*;
-
-    RoundedBox(double radius, Role fill, Role border, QWidget* parent);
+    RoundedBox(double radius, harnox::SchemeRole fill, harnox::SchemeRole border, QWidget* parent);
     /// A box without a border.
-    RoundedBox(double radius, Role fill, QWidget* parent) : RoundedBox(radius, fill, nullptr, parent) {}
+    RoundedBox(double radius, harnox::SchemeRole fill, QWidget* parent) : RoundedBox(radius, fill, nullptr, parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     double _radius;
-    Role _fill;
-    Role _border;
+    harnox::SchemeRole _fill;
+    harnox::SchemeRole _border;
 };
 
 } // namespace pelloro

@@ -1,22 +1,16 @@
 #include "pelloro/ui/ScreenText.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QWidget>
 
 namespace pelloro {
 
-void setTextLook(QWidget& widget, const QFont& font, const QColor& color)
+void setTextLook(QWidget& widget, const QFont& font, harnox::SchemeRole role)
 {
     if (widget.font() != font) {
         widget.setFont(font);
     }
-    QPalette palette = widget.palette();
-    if (palette.color(QPalette::WindowText) != color || palette.color(QPalette::Text) != color) {
-        palette.setColor(QPalette::WindowText, color);
-        palette.setColor(QPalette::Text, color);
-        widget.setPalette(palette);
-    }
+    harnox::setSchemeTextColor(widget, role);
 }
 
 QLabel* wrappingLabel(const QString& name, QWidget* parent)

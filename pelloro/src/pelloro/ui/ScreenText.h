@@ -1,8 +1,8 @@
 #pragma once
 
 #include "harnox/ui/widgets/QtText.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -20,9 +20,9 @@ inline QString qText(std::string_view utf8)
     return harnox::qString(utf8);
 }
 
-/// Gives `widget` its own font and text colour (the palette's WindowText and Text
-/// roles), leaving every other role to its parent.
-void setTextLook(QWidget& widget, const QFont& font, const QColor& color);
+/// Gives `widget` its own font and, as its text colour, the scheme's `role`
+/// through every change of the look (harnox::setSchemeTextColor).
+void setTextLook(QWidget& widget, const QFont& font, harnox::SchemeRole role);
 
 /// A label named `name` for plain text that wraps at its width.
 QLabel* wrappingLabel(const QString& name, QWidget* parent);

@@ -1,7 +1,5 @@
 #include "pelloro/ui/VerdictArea.h"
 
-#include "harnox/ui/widgets/QtColors.h"
-#include "harnox/ui/widgets/ThemeColors.h"
 #include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/logic/ClickStats.h"
@@ -39,18 +37,18 @@ VerdictArea::VerdictArea(int width, QWidget* parent) : QWidget(parent), _width(w
 
 void VerdictArea::showVerdict(const ClickStats& stats, const AppStrings& strings)
 {
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
+    using harnox::ColorScheme;
     if (const auto gap = stats.lastGapMs()) {
         setText(*_interval, qText(strings.doubleInterval(*gap)));
         _intervalSlot->setVisible(true);
         const bool detected = stats.isDouble();
         setText(*_verdict, qText(detected ? strings.doubleDetected() : strings.doubleTooSlow()));
-        setTextLook(*_verdict, _verdictFont, harnox::qColor(detected ? scheme.primary : scheme.outline));
+        setTextLook(*_verdict, _verdictFont, detected ? &ColorScheme::primary : &ColorScheme::outline);
     } else {
         _intervalSlot->setVisible(false);
         setText(*_interval, QString());
         setText(*_verdict, qText(strings.doubleNone()));
-        setTextLook(*_verdict, _verdictFont, harnox::qColor(scheme.outline));
+        setTextLook(*_verdict, _verdictFont, &ColorScheme::outline);
     }
 }
 
@@ -58,7 +56,7 @@ void VerdictArea::applyLook(const QFont& base, const AppStrings& strings)
 {
     _intervalFont = harnox::textFont(base, harnox::typeScale::bodyMedium.withWeight(QFont::Bold));
     _verdictFont = harnox::textFont(base, harnox::typeScale::bodyMedium);
-    setTextLook(*_interval, _intervalFont, harnox::qColor(harnox::currentColorScheme().onSurface));
+    setTextLook(*_interval, _intervalFont, &harnox::ColorScheme::onSurface);
     reserveRoom(strings);
 }
 

@@ -24,7 +24,7 @@ public:
     /// `width` is the width the texts wrap at.
     VerdictArea(int width, QWidget* parent);
 
-    /// Shows the verdict of `stats` in `strings`' language, with the theme's colours.
+    /// Shows the verdict of `stats` in `strings`' language, in its colour role.
     void showVerdict(const ClickStats& stats, const AppStrings& strings);
     /// Fonts from `base`; the room kept is measured again for them and `strings`.
     void applyLook(const QFont& base, const AppStrings& strings);

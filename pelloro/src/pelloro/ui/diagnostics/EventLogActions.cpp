@@ -2,8 +2,6 @@
 
 #include "harnox/platform/Utf8Path.h"
 #include "harnox/services/SettingsFileSystem.h"
-#include "harnox/ui/widgets/QtColors.h"
-#include "harnox/ui/widgets/ThemeColors.h"
 #include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/l10n/FillIn.h"
@@ -11,7 +9,6 @@
 #include "pelloro/ui/ScreenText.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,7 +26,7 @@ EventLogActions::EventLogActions(SwitchDiagnostics& diagnostics, QWidget* parent
     _clearButton->setObjectName(QStringLiteral("clearButton"));
     connect(_clearButton, &QPushButton::clicked, this, [this] {
         _diagnostics.clear();
-        _showOutcome(QString(), false);
+        _status->clear();
         emit cleared();
     });
     _exportButton = new QPushButton(this);
@@ -55,32 +52,14 @@ void EventLogActions::applyTexts(const AppStrings& strings)
     const DiagnosticsTexts& texts = strings.diagnostics();
     _clearButton->setText(qText(texts.clearButton));
     _exportButton->setText(qText(texts.exportButton));
-    _showOutcome(QString(), false);
-}
-
-void EventLogActions::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        _applyOutcomeLook();
-    }
+    _status->clear();
 }
 
 void EventLogActions::_showOutcome(const QString& text, bool failed)
 {
     _status->setText(text);
-    _failed = text.isEmpty() ? std::nullopt : std::optional<bool>(failed);
-    _applyOutcomeLook();
-}
-
-void EventLogActions::_applyOutcomeLook()
-{
-    if (!_failed) {
-        return;
-    }
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
     setTextLook(*_status, harnox::textFont(font(), harnox::typeScale::bodyMedium),
-                harnox::qColor(*_failed ? scheme.error : scheme.onSurfaceVariant));
+                failed ? &harnox::ColorScheme::error : &harnox::ColorScheme::onSurfaceVariant);
 }
 
 void EventLogActions::_chooseExportFile()

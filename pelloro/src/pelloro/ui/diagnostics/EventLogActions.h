@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
 class QPushButton;
 
@@ -14,8 +12,8 @@ namespace pelloro {
 class AppStrings;
 
 /// The row under the diagnostics' event log: Clear, Export, and the outcome of the
-/// last export (where the log was saved, or why nothing was written), in the
-/// theme's colours for each. Named "clearButton", "exportButton", "exportStatus".
+/// last export (where the log was saved, or why nothing was written, in the
+/// theme's error colour). Named "clearButton", "exportButton", "exportStatus".
 class EventLogActions final : public QWidget {
     Q_OBJECT
 
@@ -33,23 +31,16 @@ signals:
     /// The run was cleared.
     void cleared();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void _chooseExportFile();
     /// Shows `text` as the outcome, in the error colour for a failure.
     void _showOutcome(const QString& text, bool failed);
-    /// The outcome's font and colour for the theme now.
-    void _applyOutcomeLook();
 
     SwitchDiagnostics& _diagnostics;
     const AppStrings* _strings = nullptr;
     QPushButton* _clearButton = nullptr;
     QPushButton* _exportButton = nullptr;
     QLabel* _status = nullptr;
-    /// Whether the outcome shown is a failure; none while nothing is shown.
-    std::optional<bool> _failed;
 };
 
 } // namespace pelloro

@@ -78,6 +78,7 @@ SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContaine
     layout->addWidget(_actions);
     layout->addWidget(_linuxNote);
 
+    setTextLook(*_linuxNote, harnox::textFont(font(), harnox::typeScale::bodySmall), &harnox::ColorScheme::outline);
     _applyTexts();
     _applyColors();
     _stringsSubscription = container.listen(appStringsProvider, [this] {
@@ -139,10 +140,6 @@ void SwitchDiagnosticsWindow::_applyColors()
     look.setColor(QPalette::WindowText, harnox::qColor(scheme.onSurface));
     setPalette(look);
     setAutoFillBackground(true);
-    _figures->applyColors();
-    setTextLook(*_linuxNote, harnox::textFont(font(), harnox::typeScale::bodySmall), harnox::qColor(scheme.outline));
-    _shownRevision = ~std::uint64_t{0};
-    refresh();
 }
 
 void SwitchDiagnosticsWindow::refresh()

@@ -59,6 +59,7 @@ protected:
 
 private:
     void _applyTexts();
+    /// The window's own background and text colours from the theme.
     void _applyColors();
 
     harnox::state::ProviderContainer& _container;

@@ -2,8 +2,6 @@
 
 #include "harnox/services/SettingsService.h"
 #include "harnox/ui/widgets/HarnoxSectionHeader.h"
-#include "harnox/ui/widgets/QtColors.h"
-#include "harnox/ui/widgets/ThemeColors.h"
 #include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/l10n/DecimalText.h"
@@ -121,6 +119,14 @@ SwitchFigures::SwitchFigures(harnox::state::ProviderContainer& container, Switch
     grid->addWidget(_bounceLabel, 11, 0, 1, 3);
     grid->addWidget(_bounceSlider, 11, 3, 1, 3);
     grid->setRowStretch(12, 1);
+
+    const QFont small = harnox::textFont(font(), harnox::typeScale::bodySmall);
+    for (QLabel* column : _buttonColumns) {
+        setTextLook(*column, small, &harnox::ColorScheme::outline);
+    }
+    for (QLabel* column : _wheelColumns) {
+        setTextLook(*column, small, &harnox::ColorScheme::outline);
+    }
 }
 
 void SwitchFigures::applyTexts(const AppStrings& strings)
@@ -142,25 +148,13 @@ void SwitchFigures::applyTexts(const AppStrings& strings)
     }
 }
 
-void SwitchFigures::applyColors()
-{
-    const QFont small = harnox::textFont(font(), harnox::typeScale::bodySmall);
-    const QColor outline = harnox::qColor(harnox::currentColorScheme().outline);
-    for (QLabel* column : _buttonColumns) {
-        setTextLook(*column, small, outline);
-    }
-    for (QLabel* column : _wheelColumns) {
-        setTextLook(*column, small, outline);
-    }
-}
-
 void SwitchFigures::refresh()
 {
     if (_strings == nullptr) {
         return;
     }
     const DiagnosticsTexts& texts = _strings->diagnostics();
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
+    using harnox::ColorScheme;
     const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
     const QFont bold = harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(QFont::Bold));
     for (std::size_t i = 0; i < allSwitchButtons.size(); ++i) {
@@ -185,11 +179,11 @@ void SwitchFigures::refresh()
         row.verdict->setText(
             qText(fillIn(texts.verdictLine, {{"button", name.toStdString()}, {"verdict", verdict.toStdString()}})));
         const bool failing = report.chatter > 0;
-        setTextLook(*row.chatter, failing ? bold : body, harnox::qColor(failing ? scheme.error : scheme.onSurface));
-        setTextLook(*row.verdict, failing ? bold : body,
-                    harnox::qColor(failing              ? scheme.error
-                                   : report.presses > 0 ? scheme.onSurface
-                                                        : scheme.outline));
+        setTextLook(*row.chatter, failing ? bold : body, failing ? &ColorScheme::error : &ColorScheme::onSurface);
+        const harnox::SchemeRole verdictRole = failing              ? &ColorScheme::error
+                                               : report.presses > 0 ? &ColorScheme::onSurface
+                                                                    : &ColorScheme::outline;
+        setTextLook(*row.verdict, failing ? bold : body, verdictRole);
     }
     const WheelReport wheel = _diagnostics.wheel();
     const std::array<std::int64_t, 5> wheelFigures = {wheel.up, wheel.down, wheel.left, wheel.right, wheel.reversals};
@@ -201,7 +195,7 @@ void SwitchFigures::refresh()
         _wheelValues[i]->setVisible(!horizontalColumn || wheel.horizontal());
     }
     const bool reversed = wheel.reversals > 0;
-    setTextLook(*_wheelValues[4], reversed ? bold : body, harnox::qColor(reversed ? scheme.error : scheme.onSurface));
+    setTextLook(*_wheelValues[4], reversed ? bold : body, reversed ? &ColorScheme::error : &ColorScheme::onSurface);
     const std::string window = fillIn(texts.msValue, {{"v", decimalText(_diagnostics.bounceWindowMs())}});
     _bounceLabel->setText(qText(fillIn(texts.verdictLine, {{"button", texts.bounceWindow}, {"verdict", window}})));
 }

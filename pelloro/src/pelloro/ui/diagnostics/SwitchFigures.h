@@ -25,7 +25,7 @@ class AppStrings;
 /// and the bounce window the chatter is judged by, kept in the settings.
 ///
 /// Chatter, a reversal and a failing verdict show bold in the theme's error
-/// colour. Labels are named by figure and button ("presses-left", "verdict-back").
+/// colour; the headings are small and muted. Labels are named by figure and button ("presses-left", "verdict-back").
 class SwitchFigures final : public QWidget {
     Q_OBJECT
 
@@ -34,8 +34,6 @@ public:
 
     /// Headings in `strings`' language, which `refresh` then also uses.
     void applyTexts(const AppStrings& strings);
-    /// Fonts and colours of the headings from the theme.
-    void applyColors();
     /// Shows what the diagnostics hold now.
     void refresh();
 
