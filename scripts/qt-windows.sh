@@ -23,7 +23,7 @@ fi
 work=$(dirname "$cache")/work-qt6-mingw-$version
 mkdir -p "$work"
 log=$work/build.log
-echo "qt-windows: building Qt $version for Windows into $cache (once; about 30 minutes on two cores; log in $log)" >&2
+echo "qt-windows: building Qt $version for Windows into $cache (once; about 20 to 30 minutes on two cores; log in $log)" >&2
 
 # Debian's source package through a private apt configuration: a sources file
 # that holds only deb-src would otherwise replace the machine's binary lists.
@@ -67,13 +67,15 @@ rm -rf "$staging" "$work/build"
 # Gui leaves out the DirectWrite 3 font database that the Windows platform
 # plug-in would still link against, so that goes too; the plug-in then uses its
 # default GDI font database, as it does unless told otherwise.
+# Precompiled headers (Qt's default) stay on: each module's sources share one
+# heavy set of headers, and parsing it once cuts the build by about a third.
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
   -DCMAKE_INSTALL_PREFIX="$staging" \
   -DCMAKE_BUILD_TYPE=Release \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_WITH_PCH=OFF \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_network=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF \

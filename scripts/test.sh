@@ -19,9 +19,11 @@ leg() {
   local name=$1
   shift
   echo "=== $name ===" >&2
+  local started=$SECONDS
   if ! "$@"; then
     failed+=("$name")
   fi
+  echo "=== $name: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s ===" >&2
 }
 
 build_and_test() {

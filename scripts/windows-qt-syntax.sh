@@ -30,7 +30,7 @@ flags=(
   -std=c++20 -fsyntax-only -Wall -Wextra
   -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -DWINVER=0x0A00 -D_WIN32_WINNT=0x0A00
   -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB
-  -I"$work" -Iengine/include -Iengine/src -Iengine/src/qt -Iengine/src/win32
+  -I"$work" -Iengine/include -Iengine/src -Iengine/src/qt -Iengine/win32_support/include
   -Iharnox_core/src -Iharnox_core/tests -Ipelloro/src -Ipelloro/tests
   -Iplugins/protocol/include -Iplugins/window_management/include -Iplugins/screen_info/include
   -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets" -isystem "$qt/QtTest"

@@ -71,6 +71,28 @@ TEST(WindowOptions, MalformedOptionsAreRejectedWithTheirName)
     }
 }
 
+TEST(WindowOptions, WrittenOptionsReadBackTheSame)
+{
+    WindowOptions everything;
+    everything.title = "Pelloro \xc3\xa9";
+    everything.titleBarStyle = TitleBarStyle::hidden;
+    everything.skipTaskbar = true;
+    everything.backgroundColor = ArgbColor{255, 1, 2, 3};
+    everything.minimumSize = LogicalSize{680, 480};
+    everything.size = LogicalSize{1100, 760};
+    everything.center = true;
+    WindowOptions titleOnly;
+    titleOnly.title = "";
+    for (const WindowOptions& options : {everything, titleOnly, WindowOptions{}}) {
+        const json written = options.toJson();
+        SCOPED_TRACE(written.dump());
+        const auto parsed = WindowOptions::parse(written);
+        ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed)) << std::get<std::string>(parsed);
+        EXPECT_TRUE(std::get<WindowOptions>(parsed) == options);
+    }
+    EXPECT_FALSE(titleOnly.toJson().contains("size")) << "an option that is not set is not written";
+}
+
 TEST(CenteredOrigin, CentresInTheWorkAreaAndKeepsLargeWindowsAtItsCorner)
 {
     const struct {

@@ -186,6 +186,15 @@ public:
 
     void success(const Json& result = nullptr) { _state->send(codec::encodeSuccess(result)); }
     void error(std::string_view code, std::string_view message) { _state->send(codec::encodeError(code, message)); }
+    /// Answers with `result`: its value, or its error.
+    void send(const MethodResult& result)
+    {
+        if (result.ok()) {
+            success(result.value());
+        } else {
+            error(result.error().code, result.error().message);
+        }
+    }
     bool answered() const { return _state->answered; }
 
 private:

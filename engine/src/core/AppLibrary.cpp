@@ -1,35 +1,26 @@
+// What loading the app library means on every platform; the loading itself is in
+// posix/ and windows/.
+
 #include "AppLibrary.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
-
-#include <system_error>
-#include <vector>
+#include "ExecutablePath.h"
 
 namespace pelloro::engine {
 
+std::unique_ptr<AppLibrary> AppLibrary::open(const std::filesystem::path& path, std::string& error)
+{
+    if (path.empty()) {
+        error = "no app library path";
+        return nullptr;
+    }
+    void* handle = _load(path, error);
+    return handle != nullptr ? std::unique_ptr<AppLibrary>(new AppLibrary(handle)) : nullptr;
+}
+
 std::filesystem::path AppLibrary::executableFolder()
 {
-#ifdef _WIN32
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) {
-            return std::filesystem::current_path();
-        }
-        if (length < buffer.size()) {
-            return std::filesystem::path(std::wstring(buffer.data(), length)).parent_path();
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-#else
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : executable.parent_path();
-#endif
+    const std::filesystem::path executable = runningExecutablePath();
+    return executable.empty() ? std::filesystem::current_path() : executable.parent_path();
 }
 
 std::string AppLibrary::displayName(const std::filesystem::path& path)
@@ -43,48 +34,9 @@ std::filesystem::path AppLibrary::resolve(const std::filesystem::path& relative)
     return relative.is_absolute() ? relative : executableFolder() / relative;
 }
 
-std::unique_ptr<AppLibrary> AppLibrary::open(const std::filesystem::path& path, std::string& error)
+std::string AppLibrary::_entryName(const std::string& name)
 {
-    if (path.empty()) {
-        error = "no app library path";
-        return nullptr;
-    }
-#ifdef _WIN32
-    HMODULE module = LoadLibraryW(path.c_str());
-    if (module == nullptr) {
-        error = "cannot load " + displayName(path) + " (error " + std::to_string(GetLastError()) + ")";
-        return nullptr;
-    }
-    return std::unique_ptr<AppLibrary>(new AppLibrary(reinterpret_cast<void*>(module)));
-#else
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (handle == nullptr) {
-        const char* reason = dlerror();
-        error = reason != nullptr ? reason : "cannot load " + displayName(path);
-        return nullptr;
-    }
-    return std::unique_ptr<AppLibrary>(new AppLibrary(handle));
-#endif
-}
-
-AppLibrary::~AppLibrary()
-{
-#ifndef _WIN32
-    // Loaded with RTLD_NODELETE: this drops the reference but keeps the code mapped.
-    dlclose(_handle);
-#endif
-    // On Windows the module is simply kept: FreeLibrary would unmap it.
-}
-
-EngineAppEntry AppLibrary::entry(const std::string& name) const
-{
-    const std::string symbol = name.empty() ? std::string(ENGINE_APP_DEFAULT_ENTRY) : name;
-#ifdef _WIN32
-    FARPROC address = GetProcAddress(reinterpret_cast<HMODULE>(_handle), symbol.c_str());
-    return reinterpret_cast<EngineAppEntry>(reinterpret_cast<void*>(address));
-#else
-    return reinterpret_cast<EngineAppEntry>(dlsym(_handle, symbol.c_str()));
-#endif
+    return name.empty() ? std::string(ENGINE_APP_DEFAULT_ENTRY) : name;
 }
 
 } // namespace pelloro::engine

@@ -9,7 +9,8 @@
 namespace pelloro::engine {
 
 /// The app library, loaded from a path relative to the running executable's folder
-/// (an absolute path is taken as it is).
+/// (an absolute path is taken as it is). The loading itself is the platform's
+/// (posix/AppLibraryLoading.cpp, windows/AppLibraryLoading.cpp).
 ///
 /// The library is never unmapped once loaded: code of the app may still be
 /// referenced by toolkit objects (type registrations, pending callbacks) after the
@@ -34,6 +35,11 @@ public:
 
 private:
     explicit AppLibrary(void* handle) : _handle(handle) {}
+
+    /// The platform's handle of the library at `path`; null with `error` set.
+    static void* _load(const std::filesystem::path& path, std::string& error);
+    /// The symbol `entry` looks up for `name`.
+    static std::string _entryName(const std::string& name);
 
     void* _handle;
 };

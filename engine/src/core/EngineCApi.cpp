@@ -1,7 +1,7 @@
 // The C API over the engine core. Every entry point accepts null handles and
 // answers them with a neutral value; no exception leaves this file.
 
-#include "Engine.h"
+#include "CApiHandles.h"
 
 #include <cstdio>
 #include <ios>
@@ -9,35 +9,12 @@
 #include <new>
 
 using pelloro::engine::Engine;
+using pelloro::engine::engineOf;
 using pelloro::engine::EngineProject;
 using pelloro::engine::Messenger;
 using pelloro::engine::PluginRegistrar;
 
-struct ViewOpaque {
-    Engine* engine = nullptr;
-};
-
-struct ViewControllerOpaque {
-    std::unique_ptr<Engine> engine;
-    ViewOpaque view;
-};
-
 namespace {
-
-Engine* engineOf(EngineRef engine)
-{
-    return Engine::from(engine);
-}
-
-Engine* engineOf(ViewRef view)
-{
-    return view != nullptr ? view->engine : nullptr;
-}
-
-Engine* engineOf(ViewControllerRef controller)
-{
-    return controller != nullptr ? controller->engine.get() : nullptr;
-}
 
 Messenger* messengerOf(MessengerRef messenger)
 {
@@ -168,18 +145,6 @@ int32_t ViewControllerRunLoop(ViewControllerRef controller)
     Engine* target = engineOf(controller);
     return target != nullptr ? target->backend().runLoop() : 0;
 }
-
-#ifdef _WIN32
-bool ViewControllerHandleTopLevelWindowProc(ViewControllerRef controller, HWND window, UINT message, WPARAM wparam,
-                                            LPARAM lparam, LRESULT* result)
-{
-    Engine* target = engineOf(controller);
-    if (target == nullptr || result == nullptr) {
-        return false;
-    }
-    return target->backend().handleTopLevelWindowProc(window, message, wparam, lparam, result);
-}
-#endif
 
 EngineNativeWindow ViewGetHWND(ViewRef view)
 {

@@ -9,6 +9,8 @@
 
 namespace pelloro::engine {
 
+class TopLevelWindowHook; // core/windows/TopLevelWindowHook.h
+
 /// What a view tells its engine. Called on the UI thread from the event loop,
 /// never from inside a backend call made by the engine.
 struct ViewEvents {
@@ -44,13 +46,9 @@ public:
     virtual std::int32_t runLoop() = 0;
     virtual void reloadSystemFonts() = 0;
 
-#ifdef _WIN32
-    virtual bool handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
-    {
-        (void)window, (void)message, (void)wparam, (void)lparam, (void)result;
-        return false;
-    }
-#endif
+    /// The backend's view of the messages of the runner's top-level window, where a
+    /// runner of its own runs the message loop (Windows); null when it takes none.
+    virtual TopLevelWindowHook* topLevelWindowHook() { return nullptr; }
 };
 
 /// The backend this engine library is built with (defined by the backend's sources;

@@ -205,12 +205,10 @@ void QtViewBackend::reloadSystemFonts()
     }
 }
 
-#ifdef _WIN32
-bool QtViewBackend::handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
+TopLevelWindowHook* QtViewBackend::topLevelWindowHook()
 {
-    return _surface != nullptr && _surface->handleTopLevelWindowProc(window, message, wparam, lparam, result);
+    return _surface != nullptr ? _surface->topLevelWindowHook() : nullptr;
 }
-#endif
 
 std::unique_ptr<ViewBackend> createPlatformViewBackend()
 {

@@ -38,9 +38,7 @@ public:
     void showWindow() override;
     std::int32_t runLoop() override;
     void reloadSystemFonts() override;
-#ifdef _WIN32
-    bool handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
-#endif
+    TopLevelWindowHook* topLevelWindowHook() override;
 
 private:
     class FrameWatcher;

@@ -12,6 +12,7 @@
 
 namespace pelloro::engine {
 
+class TopLevelWindowHook;
 class ViewWidget;
 
 /// Where the Qt view lives on this platform: on Linux the view is the top-level
@@ -31,11 +32,9 @@ public:
     virtual void setTitle(const QString& title) = 0;
     virtual void show() = 0;
 
-#ifdef _WIN32
-    /// A message of the runner's top-level window, seen before the runner handles
-    /// it. True when it is consumed, with `result` set.
-    virtual bool handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) = 0;
-#endif
+    /// Where the surface sees the messages of the runner's top-level window; null
+    /// where the view is its own window.
+    virtual TopLevelWindowHook* topLevelWindowHook() { return nullptr; }
 };
 
 /// Creates this platform's surface with a view of `physicalSize` pixels, hidden.

@@ -1,7 +1,7 @@
 // The monitor DPI of the Windows engine library. Kept apart from the backend so
 // that the tests' engine library can put a DPI of its choosing in its place.
 
-#include "ShcoreMonitorDpi.h"
+#include "win32_support/MonitorDpi.h"
 
 #include "core/ViewBackend.h"
 
@@ -9,7 +9,7 @@ namespace pelloro::engine {
 
 std::uint32_t platformMonitorDpi(EngineMonitor monitor)
 {
-    return shcoreMonitorDpi(monitor);
+    return win32::shcoreMonitorDpi(monitor);
 }
 
 } // namespace pelloro::engine

@@ -1,6 +1,8 @@
 #include "Win32ViewBackend.h"
 
-#include "TopLevelWindow.h"
+#include "win32_support/ModuleWindowClass.h"
+#include "win32_support/TopLevelWindow.h"
+#include "win32_support/Utf16.h"
 
 #include <string>
 #include <utility>
@@ -12,27 +14,6 @@ namespace {
 constexpr const wchar_t* taskWindowClass = L"PelloroEngineTasks";
 constexpr const wchar_t* viewWindowClass = L"PelloroEngineView";
 constexpr UINT runTaskMessage = WM_APP + 1;
-
-/// The engine library's own module, whose window classes these are.
-HINSTANCE engineModule()
-{
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&engineModule), &module);
-    return module;
-}
-
-/// Registers a class of this module once; a class that exists already is reused.
-void registerClass(const wchar_t* name, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = engineModule();
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassExW(&windowClass);
-}
 
 template<typename Object>
 Object* objectOf(HWND window, UINT message, LPARAM lparam)
@@ -49,8 +30,9 @@ Object* objectOf(HWND window, UINT message, LPARAM lparam)
 
 Win32ViewBackend::Win32ViewBackend()
 {
-    registerClass(taskWindowClass, &Win32ViewBackend::_taskWindowProc);
-    _taskWindow = CreateWindowExW(0, taskWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, engineModule(), this);
+    win32::registerWindowClass(taskWindowClass, &Win32ViewBackend::_taskWindowProc);
+    _taskWindow =
+        CreateWindowExW(0, taskWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, win32::thisModule(), this);
 }
 
 Win32ViewBackend::~Win32ViewBackend()
@@ -108,10 +90,10 @@ bool Win32ViewBackend::createView(std::int32_t width, std::int32_t height, ViewE
     if (_taskWindow == nullptr) {
         return false;
     }
-    registerClass(viewWindowClass, &Win32ViewBackend::_viewWindowProc);
+    win32::registerWindowClass(viewWindowClass, &Win32ViewBackend::_viewWindowProc);
     _events = std::move(events);
     _view = CreateWindowExW(0, viewWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                            width > 0 ? width : 1, height > 0 ? height : 1, HWND_MESSAGE, nullptr, engineModule(),
+                            width > 0 ? width : 1, height > 0 ? height : 1, HWND_MESSAGE, nullptr, win32::thisModule(),
                             this);
     if (_view == nullptr) {
         _events = {};
@@ -202,14 +184,14 @@ bool Win32ViewBackend::setRootView(void* root)
 
 void Win32ViewBackend::setWindowTitle(const std::string& utf8Title)
 {
-    if (HWND window = topLevelWindowOf(_view)) {
-        SetWindowTextW(window, wideFromUtf8(utf8Title).c_str());
+    if (HWND window = win32::topLevelWindowOf(_view)) {
+        SetWindowTextW(window, win32::wideFromUtf8(utf8Title).c_str());
     }
 }
 
 void Win32ViewBackend::showWindow()
 {
-    if (HWND window = topLevelWindowOf(_view)) {
+    if (HWND window = win32::topLevelWindowOf(_view)) {
         ShowWindow(window, SW_SHOWNORMAL);
     }
 }

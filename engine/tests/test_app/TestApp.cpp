@@ -6,6 +6,7 @@
 
 #include "engine/AppBinding.h"
 #include "engine/QtAppBinding.h"
+#include "support/StartUpWindowOptions.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -64,15 +65,7 @@ void probeErrors()
 
 void prepareWindow()
 {
-    const Json options = {
-        {"size", {{"width", 1100}, {"height", 760}}},
-        {"center", true},
-        {"minimumSize", {{"width", 680}, {"height", 480}}},
-        {"backgroundColor", {{"alpha", 0}, {"red", 0}, {"green", 0}, {"blue", 0}}},
-        {"skipTaskbar", false},
-        {"title", "Pelloro"},
-        {"titleBarStyle", "normal"},
-    };
+    const Json options = pelloro::engine::testing::startUpWindowOptions();
     callWindow("ensureInitialized", nullptr, [options] {
         callWindow("waitUntilReadyToShow", options,
                    [] { callWindow("show", nullptr, [] { callWindow("focus", nullptr, probeErrors); }); });

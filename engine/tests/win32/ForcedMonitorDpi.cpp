@@ -3,7 +3,7 @@
 // program on a monitor of any scale. Without it (or with a value that is not a
 // whole number from 1 to 10000) the monitor's real DPI.
 
-#include "ShcoreMonitorDpi.h"
+#include "win32_support/MonitorDpi.h"
 
 #include "core/ViewBackend.h"
 
@@ -41,7 +41,7 @@ std::uint32_t forcedDpi()
 std::uint32_t platformMonitorDpi(EngineMonitor monitor)
 {
     const std::uint32_t forced = forcedDpi();
-    return forced != 0 ? forced : shcoreMonitorDpi(monitor);
+    return forced != 0 ? forced : win32::shcoreMonitorDpi(monitor);
 }
 
 } // namespace pelloro::engine

@@ -14,6 +14,7 @@
 // With PELLORO_TEST_APP_SKIP_WINDOW=1 it leaves the window alone.
 
 #include "engine/AppBinding.h"
+#include "support/StartUpWindowOptions.h"
 
 #include <windows.h>
 
@@ -83,15 +84,7 @@ void callWindow(const std::string& method, const Json& args, std::function<void(
 
 void prepareWindow()
 {
-    const Json options = {
-        {"size", {{"width", 1100}, {"height", 760}}},
-        {"center", true},
-        {"minimumSize", {{"width", 680}, {"height", 480}}},
-        {"backgroundColor", {{"alpha", 0}, {"red", 0}, {"green", 0}, {"blue", 0}}},
-        {"skipTaskbar", false},
-        {"title", "Pelloro"},
-        {"titleBarStyle", "normal"},
-    };
+    const Json options = pelloro::engine::testing::startUpWindowOptions();
     callWindow("ensureInitialized", nullptr, [options] {
         callWindow("waitUntilReadyToShow", options,
                    [] { callWindow("show", nullptr, [] { callWindow("focus", nullptr, nullptr); }); });

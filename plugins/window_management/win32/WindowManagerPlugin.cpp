@@ -3,35 +3,27 @@
 //
 // Sizes arrive in logical pixels and are scaled by the DPI of the window's monitor
 // as the engine reports it. "size" and "minimumSize" are client-area sizes; the
-// frame is added as the window has it at that moment. The minimum size is held by
-// a subclass of the window that answers WM_GETMINMAXINFO, installed on first need
-// and removed when the engine ends or the window goes.
+// frame is added as the window has it at that moment. The minimum size and the
+// background are held by a subclass of the window (WindowDecorations).
 
 #include "window_management_plugin.h"
 
-#include "plugin_protocol/PluginLifetime.h"
-#include "engine/MethodChannel.h"
-#include "plugin_protocol/WindowOptions.h"
+#include "plugin_protocol/WindowPlugin.h"
 
-#include "TopLevelWindow.h"
+#include "win32_support/TopLevelWindow.h"
+#include "win32_support/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
-#include <string>
 
 namespace pelloro::plugins {
 namespace {
-
-using engine::Json;
-using engine::MethodCall;
-using engine::MethodResponder;
-using engine::MethodResult;
 
 constexpr double baseDpi = 96.0;
 constexpr UINT_PTR subclassId = 1;
@@ -86,142 +78,35 @@ bool setStyleBits(HWND window, int which, LONG_PTR bits, bool on)
     return true;
 }
 
-class WindowManagerPlugin {
+/// What the plug-in adds to the window's own behaviour: the minimum size (an
+/// answer to WM_GETMINMAXINFO) and the background colour, through a subclass of the
+/// window installed on first need and removed when the plug-in ends or the window
+/// goes.
+class WindowDecorations {
 public:
-    explicit WindowManagerPlugin(PluginRegistrarRef registrar)
-        : _registrar(registrar), _channel(PluginRegistrarGetMessenger(registrar), windowManagerChannel),
-          _screenChannel(PluginRegistrarGetMessenger(registrar), screenInfoChannel)
+    WindowDecorations() = default;
+    WindowDecorations(const WindowDecorations&) = delete;
+    WindowDecorations& operator=(const WindowDecorations&) = delete;
+    ~WindowDecorations() { _removeSubclass(); }
+
+    /// Without a colour the background is left to the content.
+    void setBackground(HWND window, std::optional<COLORREF> background)
     {
-        _channel.setMethodCallHandler(
-            [this](const MethodCall& call, MethodResponder responder) { _handle(call, std::move(responder)); });
+        _background = background;
+        if (_background) {
+            _installSubclass(window);
+        }
+        InvalidateRect(window, nullptr, TRUE);
     }
 
-    WindowManagerPlugin(const WindowManagerPlugin&) = delete;
-    WindowManagerPlugin& operator=(const WindowManagerPlugin&) = delete;
-
-    ~WindowManagerPlugin() { _removeSubclass(); }
+    void setMinimumSize(HWND window, const LogicalSize& minimumSize)
+    {
+        _minimumSize = minimumSize;
+        _installSubclass(window);
+        _growToMinimum(window);
+    }
 
 private:
-    void _handle(const MethodCall& call, MethodResponder responder)
-    {
-        if (call.method == window_methods::ensureInitialized) {
-            responder.success();
-            return;
-        }
-        const bool needsWindow = call.method == window_methods::waitUntilReadyToShow
-                                 || call.method == window_methods::show || call.method == window_methods::focus;
-        if (!needsWindow) {
-            responder.error(engine::errors::notImplemented, "Unknown method \"" + call.method + "\".");
-            return;
-        }
-        HWND window = _topLevelWindow();
-        if (window == nullptr) {
-            responder.error(window_errors::noWindow, "The engine has no view window.");
-        } else if (call.method == window_methods::waitUntilReadyToShow) {
-            _waitUntilReadyToShow(window, call.args, std::move(responder));
-        } else if (call.method == window_methods::show) {
-            ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
-            responder.success();
-        } else {
-            BringWindowToTop(window);
-            SetForegroundWindow(window);
-            responder.success();
-        }
-    }
-
-    void _waitUntilReadyToShow(HWND window, const Json& args, MethodResponder responder)
-    {
-        auto parsed = WindowOptions::parse(args);
-        if (const auto* problem = std::get_if<std::string>(&parsed)) {
-            responder.error(engine::errors::invalidArguments, *problem);
-            return;
-        }
-        const auto& options = std::get<WindowOptions>(parsed);
-        _apply(window, options);
-        if (!options.center) {
-            responder.success();
-            return;
-        }
-        // Centring needs the monitor's work area; the answer comes on a later turn,
-        // by which time the window may be gone.
-        _screenChannel.invokeMethod(screen_methods::getWindowScreen, nullptr,
-                                    [this, window, responder](const MethodResult& result) mutable {
-                                        if (IsWindow(window) && window == _topLevelWindow()) {
-                                            _center(window, result);
-                                        }
-                                        responder.success();
-                                    });
-    }
-
-    void _apply(HWND window, const WindowOptions& options)
-    {
-        if (options.title) {
-            SetWindowTextW(window, engine::wideFromUtf8(*options.title).c_str());
-        }
-        if (options.titleBarStyle) {
-            setStyleBits(window, GWL_STYLE, WS_CAPTION, *options.titleBarStyle == TitleBarStyle::normal);
-        }
-        if (options.skipTaskbar) {
-            // A tool window has no taskbar button; the taskbar notices the change
-            // only when the window is shown again.
-            if (setStyleBits(window, GWL_EXSTYLE, WS_EX_TOOLWINDOW, *options.skipTaskbar) && IsWindowVisible(window)) {
-                ShowWindow(window, SW_HIDE);
-                ShowWindow(window, SW_SHOWNA);
-            }
-        }
-        if (options.backgroundColor) {
-            // A see-through colour leaves the background to the content.
-            const ArgbColor color = *options.backgroundColor;
-            _background = color.alpha != 0 ? std::optional(RGB(color.red, color.green, color.blue)) : std::nullopt;
-            if (_background) {
-                _installSubclass(window);
-            }
-            InvalidateRect(window, nullptr, TRUE);
-        }
-        if (options.minimumSize) {
-            _minimumSize = *options.minimumSize;
-            _installSubclass(window);
-            _growToMinimum(window);
-        }
-        if (options.size) {
-            const SIZE outer = outerSizeFor(window, *options.size);
-            SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
-
-    static void _center(HWND window, const MethodResult& screenResult)
-    {
-        std::optional<RECT> workArea;
-        if (screenResult.ok()) {
-            if (const auto info = ScreenInfo::fromJson(screenResult.value())) {
-                const double scale = info->scaleFactor;
-                const auto scaled = [scale](std::int32_t value) {
-                    return static_cast<LONG>(std::lround(static_cast<double>(value) * scale));
-                };
-                const LogicalRect& area = info->workArea;
-                workArea = RECT{scaled(area.x), scaled(area.y), scaled(area.x) + scaled(area.width),
-                                scaled(area.y) + scaled(area.height)};
-            }
-        }
-        if (!workArea) {
-            // Without the screen-information plug-in: the window's own monitor.
-            MONITORINFO info{};
-            info.cbSize = sizeof(info);
-            if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) {
-                return;
-            }
-            workArea = info.rcWork;
-        }
-        RECT outer{};
-        if (!GetWindowRect(window, &outer)) {
-            return;
-        }
-        const LogicalRect area{workArea->left, workArea->top, workArea->right - workArea->left,
-                               workArea->bottom - workArea->top};
-        const LogicalPoint origin = centeredOrigin(area, {outer.right - outer.left, outer.bottom - outer.top});
-        SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
     void _growToMinimum(HWND window)
     {
         RECT outer{};
@@ -242,7 +127,7 @@ private:
             return;
         }
         _removeSubclass();
-        if (SetWindowSubclass(window, &WindowManagerPlugin::_subclassProc, subclassId,
+        if (SetWindowSubclass(window, &WindowDecorations::_subclassProc, subclassId,
                               reinterpret_cast<DWORD_PTR>(this))) {
             _subclassed = window;
         }
@@ -251,7 +136,7 @@ private:
     void _removeSubclass()
     {
         if (_subclassed != nullptr) {
-            RemoveWindowSubclass(_subclassed, &WindowManagerPlugin::_subclassProc, subclassId);
+            RemoveWindowSubclass(_subclassed, &WindowDecorations::_subclassProc, subclassId);
             _subclassed = nullptr;
         }
     }
@@ -259,30 +144,30 @@ private:
     static LRESULT CALLBACK _subclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                           DWORD_PTR data)
     {
-        auto* plugin = reinterpret_cast<WindowManagerPlugin*>(data);
+        auto* decorations = reinterpret_cast<WindowDecorations*>(data);
         switch (message) {
         case WM_GETMINMAXINFO: {
             const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
             auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-            if (limits != nullptr && plugin->_minimumSize) {
-                const SIZE minimum = outerSizeFor(window, *plugin->_minimumSize);
+            if (limits != nullptr && decorations->_minimumSize) {
+                const SIZE minimum = outerSizeFor(window, *decorations->_minimumSize);
                 limits->ptMinTrackSize.x = std::max(limits->ptMinTrackSize.x, minimum.cx);
                 limits->ptMinTrackSize.y = std::max(limits->ptMinTrackSize.y, minimum.cy);
             }
             return result;
         }
         case WM_ERASEBKGND:
-            if (plugin->_background) {
+            if (decorations->_background) {
                 RECT client{};
                 GetClientRect(window, &client);
-                HBRUSH brush = CreateSolidBrush(*plugin->_background);
+                HBRUSH brush = CreateSolidBrush(*decorations->_background);
                 FillRect(reinterpret_cast<HDC>(wparam), &client, brush);
                 DeleteObject(brush);
                 return 1;
             }
             break;
         case WM_NCDESTROY:
-            plugin->_removeSubclass();
+            decorations->_removeSubclass();
             break;
         default:
             break;
@@ -290,24 +175,98 @@ private:
         return DefSubclassProc(window, message, wparam, lparam);
     }
 
-    /// The top-level window that holds the engine's view; null while it has none.
-    HWND _topLevelWindow() const
-    {
-        const ViewRef view = PluginRegistrarGetView(_registrar);
-        HWND viewWindow = view != nullptr ? ViewGetHWND(view) : nullptr;
-        HWND root = viewWindow != nullptr ? GetAncestor(viewWindow, GA_ROOT) : nullptr;
-        if (root == nullptr || root == viewWindow || (GetWindowLongPtrW(root, GWL_STYLE) & WS_CHILD) != 0) {
-            return nullptr;
-        }
-        return root;
-    }
-
-    PluginRegistrarRef _registrar;
-    engine::MethodChannel _channel;
-    engine::MethodChannel _screenChannel;
     HWND _subclassed = nullptr;
     std::optional<LogicalSize> _minimumSize;
     std::optional<COLORREF> _background;
+};
+
+/// The top-level window that holds the engine's view, as it was when a call came.
+class NativeWindow final : public PlatformWindow {
+public:
+    NativeWindow(HWND window, PluginRegistrarRef registrar, std::shared_ptr<WindowDecorations> decorations)
+        : _window(window), _registrar(registrar), _decorations(std::move(decorations))
+    {
+    }
+
+    bool isCurrent() const override
+    {
+        return IsWindow(_window) && _window == win32::topLevelWindowOf(viewWindowOf(_registrar));
+    }
+
+    void apply(const WindowOptions& options) override
+    {
+        if (options.title) {
+            SetWindowTextW(_window, win32::wideFromUtf8(*options.title).c_str());
+        }
+        if (options.titleBarStyle) {
+            setStyleBits(_window, GWL_STYLE, WS_CAPTION, *options.titleBarStyle == TitleBarStyle::normal);
+        }
+        if (options.skipTaskbar) {
+            // A tool window has no taskbar button; the taskbar notices the change
+            // only when the window is shown again.
+            if (setStyleBits(_window, GWL_EXSTYLE, WS_EX_TOOLWINDOW, *options.skipTaskbar)
+                && IsWindowVisible(_window)) {
+                ShowWindow(_window, SW_HIDE);
+                ShowWindow(_window, SW_SHOWNA);
+            }
+        }
+        if (options.backgroundColor) {
+            // A see-through colour leaves the background to the content.
+            const ArgbColor color = *options.backgroundColor;
+            _decorations->setBackground(
+                _window, color.alpha != 0 ? std::optional(RGB(color.red, color.green, color.blue)) : std::nullopt);
+        }
+        if (options.minimumSize) {
+            _decorations->setMinimumSize(_window, *options.minimumSize);
+        }
+        if (options.size) {
+            const SIZE outer = outerSizeFor(_window, *options.size);
+            SetWindowPos(_window, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+
+    void show() override { ShowWindow(_window, IsIconic(_window) ? SW_RESTORE : SW_SHOW); }
+
+    void focus() override
+    {
+        BringWindowToTop(_window);
+        SetForegroundWindow(_window);
+    }
+
+    void center(const std::optional<ScreenInfo>& screen) override
+    {
+        std::optional<RECT> workArea;
+        if (screen) {
+            const double scale = screen->scaleFactor;
+            const auto scaled = [scale](std::int32_t value) {
+                return static_cast<LONG>(std::lround(static_cast<double>(value) * scale));
+            };
+            const LogicalRect& area = screen->workArea;
+            workArea = RECT{scaled(area.x), scaled(area.y), scaled(area.x) + scaled(area.width),
+                            scaled(area.y) + scaled(area.height)};
+        } else {
+            // Without the screen-information plug-in: the window's own monitor.
+            MONITORINFO info{};
+            info.cbSize = sizeof(info);
+            if (!GetMonitorInfoW(MonitorFromWindow(_window, MONITOR_DEFAULTTONEAREST), &info)) {
+                return;
+            }
+            workArea = info.rcWork;
+        }
+        RECT outer{};
+        if (!GetWindowRect(_window, &outer)) {
+            return;
+        }
+        const LogicalRect area{workArea->left, workArea->top, workArea->right - workArea->left,
+                               workArea->bottom - workArea->top};
+        const LogicalPoint origin = centeredOrigin(area, {outer.right - outer.left, outer.bottom - outer.top});
+        SetWindowPos(_window, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+private:
+    HWND _window;
+    PluginRegistrarRef _registrar;
+    std::shared_ptr<WindowDecorations> _decorations;
 };
 
 } // namespace
@@ -315,5 +274,12 @@ private:
 
 extern "C" void RegisterWindowPlugin(PluginRegistrarRef registrar)
 {
-    pelloro::plugins::attachPlugin<pelloro::plugins::WindowManagerPlugin>(registrar, "window-management plug-in");
+    using namespace pelloro::plugins;
+    // One set of decorations for the plug-in's life (and that of a window still
+    // waiting to be centred).
+    auto decorations = std::make_shared<WindowDecorations>();
+    registerWindowPlugin(registrar, [registrar, decorations](EngineNativeWindow view) {
+        HWND window = pelloro::win32::topLevelWindowOf(view);
+        return window != nullptr ? std::make_shared<NativeWindow>(window, registrar, decorations) : nullptr;
+    });
 }

@@ -153,9 +153,10 @@ class Session:
 
     def close(self, program, window, failures):
         """Closes the window through the window manager and expects exit code 0."""
-        self.display.close(window)
+        closed = self.display.close(window)
         code = program.wait(20)
-        failures.check(code == 0, f"exit code after closing is {code}, expected 0; stderr: {program.stderr()!r}")
+        failures.check(code == 0, f"exit code after closing is {code}, expected 0"
+                                  f"{'' if closed else ' (the window did not close)'}; stderr: {program.stderr()!r}")
 
 
 class Node:

@@ -151,10 +151,21 @@ class VirtualDisplay:
                           self.run("xprop", "-root", "_NET_WORKAREA"))
         return tuple(int(value) for value in match.groups()) if match else (0, 0, 1920, 1080)
 
-    def close(self, window):
-        """Closes the window the way a user does: Alt+F4 through the window manager."""
-        self.run("xdotool", "windowactivate", "--sync", window)
-        self.run("xdotool", "key", "--clearmodifiers", "alt+F4")
+    def window_exists(self, window):
+        return subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
+                              timeout=30).returncode == 0
+
+    def close(self, window, attempts=3):
+        """Closes the window the way a user does: Alt+F4 through the window manager.
+        On a busy machine the key can reach the window manager before the window
+        has the focus and close nothing, so it is sent again while the window is
+        still there. Whether the window went."""
+        for _ in range(attempts):
+            self.run("xdotool", "windowactivate", "--sync", window)
+            self.run("xdotool", "key", "--clearmodifiers", "alt+F4")
+            if wait_for(lambda: not self.window_exists(window), 5, interval=0.1):
+                return True
+        return False
 
 
 class Program:

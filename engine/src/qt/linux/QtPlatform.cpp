@@ -2,6 +2,7 @@
 // and the scale of a screen.
 
 #include "ViewSurface.h"
+#include "core/ExecutablePath.h"
 #include "core/ViewBackend.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace pelloro::engine {
 
@@ -22,9 +22,8 @@ constexpr double baseDpi = 96.0;
 
 std::string runningProgramName()
 {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("pelloro") : executable.filename().string();
+    const auto executable = runningExecutablePath();
+    return executable.empty() ? std::string("pelloro") : executable.filename().string();
 }
 
 bool platformCanShowViews()

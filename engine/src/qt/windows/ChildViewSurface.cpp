@@ -7,8 +7,10 @@
 
 #include "ViewSurface.h"
 #include "ViewWidget.h"
+#include "core/windows/TopLevelWindowHook.h"
 
-#include "TopLevelWindow.h"
+#include "win32_support/ModuleWindowClass.h"
+#include "win32_support/TopLevelWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,15 +27,6 @@ namespace pelloro::engine {
 namespace {
 
 constexpr const wchar_t* hostWindowClass = L"PelloroEngineQtHost";
-
-/// The engine library's own module, whose window class this is.
-HINSTANCE engineModule()
-{
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&engineModule), &module);
-    return module;
-}
 
 /// Qt tells its top-level windows of a new application palette or font; the
 /// view's window is a child of a foreign window, so it is told here, and passes
@@ -58,7 +51,7 @@ private:
     QWidget& _view;
 };
 
-class ChildViewSurface final : public ViewSurface {
+class ChildViewSurface final : public ViewSurface, private TopLevelWindowHook {
 public:
     ChildViewSurface() = default;
     ~ChildViewSurface() override
@@ -77,19 +70,13 @@ public:
 
     bool create(QSize physicalSize, std::function<void()> closed)
     {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = &ChildViewSurface::_hostWindowProc;
-        windowClass.hInstance = engineModule();
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = hostWindowClass;
-        RegisterClassExW(&windowClass); // a class registered before is reused
+        win32::registerWindowClass(hostWindowClass, &ChildViewSurface::_hostWindowProc);
 
         // Under the message-only parent until the runner takes it: no window of its
         // own appears on screen.
         _host = CreateWindowExW(0, hostWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                 std::max(1, physicalSize.width()), std::max(1, physicalSize.height()), HWND_MESSAGE,
-                                nullptr, engineModule(), this);
+                                nullptr, win32::thisModule(), this);
         if (_host == nullptr) {
             return false;
         }
@@ -115,18 +102,21 @@ public:
 
     void setTitle(const QString& title) override
     {
-        if (HWND window = topLevelWindowOf(_host)) {
+        if (HWND window = win32::topLevelWindowOf(_host)) {
             SetWindowTextW(window, reinterpret_cast<const wchar_t*>(title.utf16()));
         }
     }
 
     void show() override
     {
-        if (HWND window = topLevelWindowOf(_host)) {
+        if (HWND window = win32::topLevelWindowOf(_host)) {
             ShowWindow(window, SW_SHOWNORMAL);
         }
     }
 
+    TopLevelWindowHook* topLevelWindowHook() override { return this; }
+
+private:
     bool handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override
     {
         (void)window, (void)result;
@@ -138,7 +128,6 @@ public:
         return false;
     }
 
-private:
     static LRESULT CALLBACK _hostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     {
         if (message == WM_NCCREATE) {

@@ -2,9 +2,10 @@
 // monitor (from Shcore, looked up at run time, also before Qt has started).
 
 #include "ViewSurface.h"
+#include "core/ExecutablePath.h"
 #include "core/ViewBackend.h"
 
-#include "ShcoreMonitorDpi.h"
+#include "win32_support/MonitorDpi.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -15,31 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace pelloro::engine {
 
 namespace {
-
-/// The running program's full path; empty when Windows does not tell it.
-std::filesystem::path runningProgramPath()
-{
-    std::vector<wchar_t> path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) {
-            return {};
-        }
-        if (length < path.size()) {
-            return std::filesystem::path(std::wstring(path.data(), length));
-        }
-        // Cut short: try again with room for the longest path Windows has.
-        if (path.size() >= 32768) {
-            return {};
-        }
-        path.resize(path.size() * 2);
-    }
-}
 
 bool isSet(const char* name)
 {
@@ -58,7 +38,7 @@ bool hasPlatformPlugin(const std::filesystem::path& pluginFolder)
 
 std::string runningProgramName()
 {
-    const std::u8string name = runningProgramPath().filename().u8string();
+    const std::u8string name = runningExecutablePath().filename().u8string();
     return name.empty() ? std::string("pelloro.exe") : std::string(name.begin(), name.end());
 }
 
@@ -71,7 +51,7 @@ bool platformCanShowViews()
         || isSet("QT_PLUGIN_PATH")) {
         return true;
     }
-    const std::filesystem::path programFolder = runningProgramPath().parent_path();
+    const std::filesystem::path programFolder = runningExecutablePath().parent_path();
     const std::filesystem::path qtPlugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdWString();
     if ((!programFolder.empty() && hasPlatformPlugin(programFolder)) || hasPlatformPlugin(qtPlugins)) {
         return true;
@@ -82,7 +62,7 @@ bool platformCanShowViews()
 
 std::uint32_t platformMonitorDpi(EngineMonitor monitor)
 {
-    return shcoreMonitorDpi(monitor);
+    return win32::shcoreMonitorDpi(monitor);
 }
 
 } // namespace pelloro::engine

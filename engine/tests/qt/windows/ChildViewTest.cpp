@@ -2,6 +2,7 @@
 // runner's top-level window with SetParent and sized with MoveWindow.
 
 #include "QtViewBackend.h"
+#include "core/windows/TopLevelWindowHook.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,9 @@ TEST(ChildView, IsAHiddenChildUntilTheRunnerPlacesAndShowsItsWindow)
 
     // Setting changes reach the view; the runner still handles them itself.
     LRESULT result = 0;
-    EXPECT_FALSE(backend.handleTopLevelWindowProc(top.get(), WM_SETTINGCHANGE, 0,
-                                                  reinterpret_cast<LPARAM>(L"ImmersiveColorSet"), &result));
+    ASSERT_NE(backend.topLevelWindowHook(), nullptr);
+    EXPECT_FALSE(backend.topLevelWindowHook()->handleTopLevelWindowProc(
+        top.get(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"ImmersiveColorSet"), &result));
     backend.destroyView();
     EXPECT_FALSE(IsWindow(view));
 }

@@ -6,12 +6,8 @@
 
 namespace harnox {
 
-/// The separator the platform's paths use.
-#ifdef _WIN32
-inline constexpr char pathSeparator = '\\';
-#else
-inline constexpr char pathSeparator = '/';
-#endif
+/// The separator the platform's paths use ('\\' on Windows, '/' elsewhere).
+inline constexpr char pathSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
 /// A path from UTF-8 text (on Windows, converted to the wide form the system uses).
 inline std::filesystem::path pathFromUtf8(std::string_view text)

@@ -17,7 +17,7 @@ public:
     void push(const T& value)
     {
         _values[_next] = value;
-        _next = (_next + 1) % _values.size();
+        _next = _next + 1 == _values.size() ? 0 : _next + 1;
         if (_size < _values.size()) {
             ++_size;
         }

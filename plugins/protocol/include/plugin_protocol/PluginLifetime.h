@@ -8,19 +8,21 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace pelloro::plugins {
 
-/// Creates `Plugin(registrar)` and hands it to the registrar. A failure is
-/// reported on standard error under `label`; the engine then runs without it.
-template <class Plugin>
-void attachPlugin(PluginRegistrarRef registrar, const char* label)
+/// Creates `Plugin(registrar, arguments...)` and hands it to the registrar. A
+/// failure is reported on standard error under `label`; the engine then runs
+/// without it.
+template <class Plugin, class... Arguments>
+void attachPlugin(PluginRegistrarRef registrar, const char* label, Arguments&&... arguments)
 {
     if (registrar == nullptr) {
         return;
     }
     try {
-        auto plugin = std::make_unique<Plugin>(registrar);
+        auto plugin = std::make_unique<Plugin>(registrar, std::forward<Arguments>(arguments)...);
         PluginRegistrarSetDestructionHandler(
             registrar, [](void* userData) { std::unique_ptr<Plugin>(static_cast<Plugin*>(userData)); },
             plugin.get());
@@ -28,6 +30,13 @@ void attachPlugin(PluginRegistrarRef registrar, const char* label)
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", label, error.what());
     }
+}
+
+/// The native window of the registrar's view now; none before the view exists.
+inline EngineNativeWindow viewWindowOf(PluginRegistrarRef registrar)
+{
+    const ViewRef view = PluginRegistrarGetView(registrar);
+    return view != nullptr ? ViewGetHWND(view) : EngineNativeWindow{};
 }
 
 } // namespace pelloro::plugins

@@ -14,7 +14,8 @@
 //     Errors: "no_screen" when the system reports no monitor at all.
 //
 // Registration entry of the plug-in library: RegisterScreenPlugin(registrar), with
-// the registration name SCREEN_PLUGIN_REGISTRATION_NAME.
+// the registration name SCREEN_PLUGIN_REGISTRATION_NAME. The method is handled in
+// ScreenCalls.h for every platform, the entry in ScreenPlugin.h.
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,10 @@ inline constexpr const char* screenInfoChannel = "pelloro/screen_info";
 namespace screen_methods {
 inline constexpr const char* getWindowScreen = "getWindowScreen";
 } // namespace screen_methods
+
+namespace screen_errors {
+inline constexpr const char* noScreen = "no_screen";
+} // namespace screen_errors
 
 /// A rectangle in logical pixels.
 struct LogicalRect {

@@ -25,7 +25,8 @@ signals:
 };
 
 /// This platform's source of the preference: the desktop portal on Linux
-/// (PortalSystemBrightness), the registry on Windows (RegistrySystemBrightness).
+/// (posix/PortalSystemBrightness), the registry on Windows
+/// (windows/RegistrySystemBrightness).
 std::shared_ptr<SystemBrightness> createPlatformSystemBrightness();
 
 /// Where the app root learns the system's preference. Tests put a fake here.

@@ -1,6 +1,6 @@
-#include "ShcoreMonitorDpi.h"
+#include "win32_support/MonitorDpi.h"
 
-namespace pelloro::engine {
+namespace pelloro::win32 {
 
 namespace {
 
@@ -32,4 +32,4 @@ std::uint32_t shcoreMonitorDpi(HMONITOR monitor)
     return dpi;
 }
 
-} // namespace pelloro::engine
+} // namespace pelloro::win32

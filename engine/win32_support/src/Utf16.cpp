@@ -1,20 +1,10 @@
-#include "TopLevelWindow.h"
+#include "win32_support/Utf16.h"
+
+#include <windows.h>
 
 #include <limits>
 
-namespace pelloro::engine {
-
-HWND topLevelWindowOf(HWND view)
-{
-    if (view == nullptr) {
-        return nullptr;
-    }
-    HWND root = GetAncestor(view, GA_ROOT);
-    if (root == nullptr || root == view || (GetWindowLongPtrW(root, GWL_STYLE) & WS_CHILD) != 0) {
-        return nullptr;
-    }
-    return root;
-}
+namespace pelloro::win32 {
 
 std::wstring wideFromUtf8(const std::string& utf8)
 {
@@ -31,4 +21,4 @@ std::wstring wideFromUtf8(const std::string& utf8)
     return wide;
 }
 
-} // namespace pelloro::engine
+} // namespace pelloro::win32

@@ -1,4 +1,4 @@
-#include "harnox/ui/widgets/PortalSystemBrightness.h"
+#include "harnox/ui/widgets/posix/PortalSystemBrightness.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
