@@ -112,6 +112,9 @@ void themeFrame(benchmark::State& state)
         theme.scheme = harnox::lerpColorScheme(light, dark, t);
         theme.applyPalette(*qApp);
         screen.container.notifier(harnox::activeColorSchemeProvider).show(theme.scheme);
+        // Qt hands the new palette to the widgets from its event queue; the
+        // repaints they ask for then go out together.
+        QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QApplication::processEvents();
     }

@@ -1,5 +1,6 @@
-#include "FrameTestContainer.h"
+#include "FrameTestApp.h"
 #include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxLogo.h"
 #include "harnox/ui/widgets/HarnoxSectionHeader.h"
 #include "harnox/ui/widgets/QtColors.h"
@@ -7,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace harnox {
 namespace {
 
 TEST(HarnoxSectionHeaderTest, ShowsTheTitleInCapitalsCutToItsWidth)
 {
-    testing::FrameTestContainer frame;
-    HarnoxSectionHeader header(frame.container, QStringLiteral("clicks per second"));
+    HarnoxSectionHeader header(QStringLiteral("clicks per second"));
     header.resize(400, header.sizeHint().height());
     header.show();
     EXPECT_EQ(header.text(), "CLICKS PER SECOND");
@@ -37,13 +38,41 @@ TEST(HarnoxSectionHeaderTest, ShowsTheTitleInCapitalsCutToItsWidth)
     EXPECT_EQ(header.text(), "DOUBLE CLICK");
 }
 
-TEST(HarnoxSectionHeaderTest, FollowsTheActiveScheme)
+// A screen with a section header and a large badge, in the frame as the product
+// shows it.
+struct ControlsOnScreen {
+    ControlsOnScreen()
+    {
+        test.start([this](state::ProviderContainer& container) {
+            auto* content = new QWidget;
+            auto* layout = new QVBoxLayout(content);
+            header = new HarnoxSectionHeader(QStringLiteral("clicks"), content);
+            logo = new HarnoxLogo(container, 52, content);
+            layout->addWidget(header);
+            layout->addWidget(logo);
+            return content;
+        });
+        test.settle();
+    }
+
+    void goDark()
+    {
+        test.frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
+        test.step(std::chrono::milliseconds(250));
+    }
+
+    testing::FrameTestApp test;
+    HarnoxSectionHeader* header = nullptr;
+    HarnoxLogo* logo = nullptr;
+};
+
+TEST(HarnoxSectionHeaderTest, FollowsAChangeOfTheLook)
 {
-    testing::FrameTestContainer frame;
-    HarnoxSectionHeader header(frame.container, QStringLiteral("clicks"));
-    EXPECT_EQ(header.palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::light).primary));
-    frame.container.notifier(activeColorSchemeProvider).show(harnoxColorScheme(Brightness::dark));
-    EXPECT_EQ(header.palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).primary));
+    ControlsOnScreen screen;
+    const auto shown = [&] { return screen.header->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(shown(), qColor(harnoxColorScheme(Brightness::light).primary));
+    screen.goDark();
+    EXPECT_EQ(shown(), qColor(harnoxColorScheme(Brightness::dark).primary));
 }
 
 TEST(HarnoxLogoTest, ScalesItsCornersAndLetterWithItsSize)
@@ -64,14 +93,13 @@ TEST(HarnoxLogoTest, ScalesItsCornersAndLetterWithItsSize)
     }
 }
 
-TEST(HarnoxLogoTest, PaintsTheGradientAndTheInitialInTheActiveScheme)
+TEST(HarnoxLogoTest, PaintsTheGradientAndTheInitialInTheLookInForce)
 {
-    testing::FrameTestContainer frame;
-    HarnoxLogo logo(frame.container, 52);
+    ControlsOnScreen screen;
     const auto check = [&](Brightness brightness) {
         SCOPED_TRACE(brightness == Brightness::dark ? "dark" : "light");
         const ColorScheme& scheme = harnoxColorScheme(brightness);
-        const QImage image = logo.grab().toImage();
+        const QImage image = screen.logo->grab().toImage();
         // Outside the rounded corner nothing is drawn.
         EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
         // The gradient runs from primary (top left) to tertiary (bottom right).
@@ -89,7 +117,7 @@ TEST(HarnoxLogoTest, PaintsTheGradientAndTheInitialInTheActiveScheme)
         EXPECT_TRUE(letter);
     };
     check(Brightness::light);
-    frame.container.notifier(activeColorSchemeProvider).show(harnoxColorScheme(Brightness::dark));
+    screen.goDark();
     check(Brightness::dark);
 }
 

@@ -1,13 +1,15 @@
 #include "harnox/app/widgets/HarnoxApp.h"
 
-#include "FrameTestContainer.h"
+#include "FrameTestApp.h"
 #include "WidgetTestSupport.h"
 #include "harnox/app/widgets/HarnoxShell.h"
 #include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorSchemeLerp.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxStyle.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <gtest/gtest.h>
 
@@ -18,71 +20,65 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace harnox {
 namespace {
 
+using namespace std::chrono_literals;
+
+const ColorScheme& light = harnoxColorScheme(Brightness::light);
+const ColorScheme& dark = harnoxColorScheme(Brightness::dark);
+
 class HarnoxAppTest : public ::testing::Test {
 protected:
-    HarnoxAppTest()
+    // The look on screen: the scheme the style draws, the application's palette
+    // and a label's own text colour all show `scheme`, with no style sheet.
+    void expectShown(const ColorScheme& scheme) const
     {
-        // Every scheme published, in order, to see the steps of a change; and
-        // whether the application's style drew each of them.
-        subscription = frame.container.listen(activeColorSchemeProvider, [this] {
-            published.push_back(frame.container.read(activeColorSchemeProvider));
-            const auto* style = qobject_cast<const HarnoxStyle*>(qApp->style());
-            styleFollowed = styleFollowed && style != nullptr && style->theme().scheme == published.back();
-            sheetless = sheetless && qApp->styleSheet().isEmpty();
-        });
+        EXPECT_EQ(currentColorScheme(), scheme);
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), qColor(scheme.surfaceContainerLowest));
+        EXPECT_EQ(test.find<QLabel>("appVersion")->palette().color(QPalette::WindowText), qColor(scheme.outline));
+        EXPECT_TRUE(qApp->styleSheet().isEmpty());
     }
 
-    void start()
+    // Whether every role of `scheme` lies between those of `a` and `b`, and the
+    // scheme is neither.
+    static bool isBetween(const ColorScheme& scheme, const ColorScheme& a, const ColorScheme& b)
     {
-        app = std::make_unique<HarnoxApp>(frame.container, [this](state::ProviderContainer& container, QWidget* parent) {
-            ++homeBuilds;
-            auto* label = new QLabel(QStringLiteral("home"));
-            return new HarnoxShell(container, label, parent);
-        });
-        app->resize(700, 500);
-        app->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.get()));
-    }
-
-    bool showsEventually(Brightness brightness)
-    {
-        const ColorScheme& target = harnoxColorScheme(brightness);
-        return QTest::qWaitFor([&] { return frame.container.read(activeColorSchemeProvider) == target; }, 2000) &&
-               QApplication::palette().color(QPalette::Window) == qColor(target.surfaceContainerLowest);
-    }
-
-    // Whether some published scheme lay strictly between the two looks.
-    bool passedThroughAMix() const
-    {
-        const ColorScheme& light = harnoxColorScheme(Brightness::light);
-        const ColorScheme& dark = harnoxColorScheme(Brightness::dark);
-        for (const ColorScheme& scheme : published) {
-            if (scheme.surface != light.surface && scheme.surface != dark.surface) {
-                return true;
+        const auto within = [](Argb value, Argb x, Argb y) {
+            const auto channel = [](Argb c, int shift) { return (c.value() >> shift) & 0xFFu; };
+            for (const int shift : {0, 8, 16}) {
+                const unsigned v = channel(value, shift);
+                if (v < std::min(channel(x, shift), channel(y, shift)) ||
+                    v > std::max(channel(x, shift), channel(y, shift))) {
+                    return false;
+                }
             }
-        }
-        return false;
+            return true;
+        };
+        return !(scheme == a) && !(scheme == b) && within(scheme.surface, a.surface, b.surface) &&
+               within(scheme.primary, a.primary, b.primary) && within(scheme.outline, a.outline, b.outline);
     }
 
-    testing::FrameTestContainer frame;
-    state::Subscription subscription;
-    std::vector<ColorScheme> published;
-    bool styleFollowed = true; // the style drew each published scheme
-    bool sheetless = true;     // no application style sheet at any publication
-    int homeBuilds = 0;
-    std::unique_ptr<HarnoxApp> app;
+    void setMode(ThemeMode mode) { test.frame.container.notifier(themeModeProvider).set(mode); }
+
+    testing::FrameTestApp test;
 };
 
 TEST_F(HarnoxAppTest, NamesTheWindowAndShowsTheHome)
 {
-    start();
-    EXPECT_EQ(app->windowTitle(), "Pelloro");
-    ASSERT_NE(app->home(), nullptr);
-    EXPECT_TRUE(app->home()->isVisible());
-    EXPECT_EQ(homeBuilds, 1);
+    int builds = 0;
+    const HomeBuilder home = [&](state::ProviderContainer& container, QWidget* parent) {
+        ++builds;
+        return new HarnoxShell(container, new QLabel(QStringLiteral("home")), parent);
+    };
+    test.app = std::make_unique<HarnoxApp>(test.frame.container, home);
+    test.app->show();
+    EXPECT_EQ(test.app->windowTitle(), "Pelloro");
+    ASSERT_NE(test.app->home(), nullptr);
+    EXPECT_TRUE(test.app->home()->isVisible());
+    EXPECT_EQ(builds, 1);
 }
 
 TEST_F(HarnoxAppTest, StartsWithTheFocusOnANamedControlAndShowsARingOnlyForTheKeyboard)
@@ -92,10 +88,10 @@ TEST_F(HarnoxAppTest, StartsWithTheFocusOnANamedControlAndShowsARingOnlyForTheKe
     QWidget view;
     auto* holder = new QWidget;
     auto* inner = new QVBoxLayout(holder);
-    app = std::make_unique<HarnoxApp>(frame.container, [](state::ProviderContainer& container, QWidget* parent) {
+    auto* app = new HarnoxApp(test.frame.container, [](state::ProviderContainer& container, QWidget* parent) {
         return new HarnoxShell(container, new QLabel(QStringLiteral("home")), parent);
     }, holder);
-    inner->addWidget(app.get());
+    inner->addWidget(app);
     auto* outer = new QVBoxLayout(&view);
     outer->addWidget(holder);
     view.resize(700, 500);
@@ -111,80 +107,108 @@ TEST_F(HarnoxAppTest, StartsWithTheFocusOnANamedControlAndShowsARingOnlyForTheKe
     EXPECT_FALSE(theme->accessibleName().isEmpty());
     const QImage resting = theme->grab().toImage();
     const QPoint ring(1, theme->height() / 2);
-    const QRgb primary = qColor(frame.container.read(activeColorSchemeProvider).primary).rgb();
+    const QRgb primary = qColor(currentColorScheme().primary).rgb();
     EXPECT_NE(resting.pixelColor(ring).rgb(), primary);
 
     // Once the keyboard moves the focus, it shows as a ring in the primary colour
     // around an unfilled inside, not the pressed look.
-    QTest::keyClick(app.get(), Qt::Key_Backtab);
+    QTest::keyClick(app, Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), theme);
     const QImage focused = theme->grab().toImage();
     const QPoint inside(5, theme->height() / 2); // between the ring and the icon
     EXPECT_EQ(focused.pixelColor(inside), resting.pixelColor(inside));
     EXPECT_EQ(focused.pixelColor(ring).rgb(), primary);
-    app.release(); // owned by the holder
 }
 
-TEST_F(HarnoxAppTest, DarkModeAnimatesToTheDarkScheme)
+TEST_F(HarnoxAppTest, ThemeChangeAnimatesOver200MillisecondsThroughMixedLooks)
 {
-    start();
-    EXPECT_TRUE(showsEventually(Brightness::light));
-    published.clear();
+    test.start();
+    test.settle();
+    expectShown(light);
 
-    frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
-    EXPECT_TRUE(showsEventually(Brightness::dark));
-    EXPECT_TRUE(passedThroughAMix());
-    // Each step changes the palette and the colours the style draws with, never
-    // a style sheet.
-    EXPECT_TRUE(styleFollowed);
-    EXPECT_TRUE(sheetless);
-    // Colours widgets set for themselves survive each step.
-    auto* version = app->findChild<QLabel*>("appVersion");
-    ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
-    EXPECT_GE(published.size(), 3u);
+    setMode(ThemeMode::dark);
+    test.step(0ms);
+    expectShown(light); // nothing jumps
+    test.step(96ms);
+    const ColorScheme middle = currentColorScheme();
+    EXPECT_TRUE(isBetween(middle, light, dark));
+    expectShown(middle);
+    // The frames come from the tick source; a late frame shows the mix of its own
+    // time, and the last one settles exactly on the target.
+    test.step(150ms);
+    expectShown(dark);
+    EXPECT_EQ(test.frame.container.read(activeColorSchemeProvider), dark);
+    EXPECT_EQ(test.frame.ticks->waiting(), 0u);
+    EXPECT_EQ(qobject_cast<const HarnoxStyle*>(qApp->style())->theme(), HarnoxTheme::dark());
+}
+
+TEST_F(HarnoxAppTest, AChangeDuringAChangeStartsFromTheColoursShownAndEndsInTheLastChoice)
+{
+    test.start();
+    setMode(ThemeMode::dark);
+    test.step(96ms);
+    const ColorScheme middle = currentColorScheme();
+
+    // Back to light half-way: no jump, then on from the mixed look to light.
+    setMode(ThemeMode::system);
+    test.step(0ms);
+    expectShown(middle);
+    test.step(96ms);
+    EXPECT_TRUE(isBetween(currentColorScheme(), middle, light));
+    test.step(112ms); // the first frame 200 ms after the second change
+    expectShown(light);
+
+    // Several presses within a few milliseconds end in the last mode, once.
+    setMode(ThemeMode::dark);
+    test.step(5ms);
+    setMode(ThemeMode::light);
+    test.step(5ms);
+    setMode(ThemeMode::dark);
+    test.step(250ms);
+    expectShown(dark);
+    EXPECT_EQ(test.frame.ticks->waiting(), 0u);
+    EXPECT_EQ(test.frame.settings->getString("themeMode"), "dark");
 }
 
 TEST_F(HarnoxAppTest, LanguageSwitchDuringAThemeChangeEndsInTheNewLookAndLanguage)
 {
-    start();
-    EXPECT_TRUE(showsEventually(Brightness::light));
-    frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
-    QTest::qWait(60); // well inside the 200 ms change
-    frame.container.notifier(harnoxLocaleProvider).set(HarnoxLocale::de);
-    EXPECT_TRUE(showsEventually(Brightness::dark));
-    EXPECT_EQ(qobject_cast<const HarnoxStyle*>(qApp->style())->theme(), HarnoxTheme::dark());
-    // The screen changed language in the middle of the change and ends in the dark colours.
-    auto* version = app->findChild<QLabel*>("appVersion");
-    ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->palette().color(QPalette::WindowText), qColor(harnoxColorScheme(Brightness::dark).outline));
-    EXPECT_EQ(app->findChild<QToolButton*>("languageButton")->toolTip(), "Sprache der Oberfläche");
+    test.start();
+    setMode(ThemeMode::dark);
+    test.step(60ms); // well inside the 200 ms change
+    test.frame.container.notifier(harnoxLocaleProvider).set(HarnoxLocale::de);
+    EXPECT_EQ(test.find<QToolButton>("languageButton")->toolTip(), "Sprache der Oberfläche");
+    test.step(150ms);
+    expectShown(dark);
+    EXPECT_EQ(test.find<QToolButton>("themeButton")->toolTip(), "Systemdesign");
 }
 
 TEST_F(HarnoxAppTest, SystemModeFollowsTheSystemPreferenceLive)
 {
-    frame.system->set(Brightness::dark);
-    start();
+    test.frame.system->set(Brightness::dark);
+    test.start();
+    test.settle();
     // The first look is shown at once, without a change from light.
-    EXPECT_EQ(frame.container.read(activeColorSchemeProvider), harnoxColorScheme(Brightness::dark));
+    expectShown(dark);
+    EXPECT_EQ(test.frame.ticks->waiting(), 0u);
 
-    frame.system->set(Brightness::light);
-    EXPECT_TRUE(showsEventually(Brightness::light));
+    test.frame.system->set(Brightness::light);
+    test.step(250ms);
+    expectShown(light);
 
     // An explicit mode no longer follows the system.
-    frame.container.notifier(themeModeProvider).set(ThemeMode::light);
-    frame.system->set(Brightness::dark);
-    QTest::qWait(300);
-    EXPECT_EQ(frame.container.read(activeColorSchemeProvider), harnoxColorScheme(Brightness::light));
-    EXPECT_EQ(frame.settings->getString("themeMode"), "light");
+    setMode(ThemeMode::light);
+    test.frame.system->set(Brightness::dark);
+    test.step(300ms);
+    expectShown(light);
+    EXPECT_EQ(test.frame.settings->getString("themeMode"), "light");
 }
 
 TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndKeepsTheHome)
 {
-    start();
+    test.start();
     EXPECT_EQ(QLocale().language(), QLocale::English);
-    QPointer<QWidget> firstHome = app->home();
+    QPointer<QWidget> firstHome = test.app->home();
 
     struct Case {
         HarnoxLocale locale;
@@ -192,8 +216,7 @@ TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndKeepsTheHome)
         const char* close; // Qt's own "Close" button
     };
     // Chosen in the shell's own menu.
-    auto* language = app->findChild<QToolButton*>("languageButton");
-    ASSERT_NE(language, nullptr);
+    auto* language = test.find<QToolButton>("languageButton");
     testing::withOpenedMenu(language, [](QMenu& menu) { testing::clickEntry(menu, menu.actions().value(4)); });
     EXPECT_EQ(QLocale().language(), QLocale::German);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), "Schließen");
@@ -203,15 +226,14 @@ TEST_F(HarnoxAppTest, LanguageChangeSetsQtLocaleAndTranslationsAndKeepsTheHome)
                           Case{HarnoxLocale::tr, QLocale::Turkish, "Kapat"},
                           Case{HarnoxLocale::en, QLocale::English, "Close"}}) {
         SCOPED_TRACE(c.close);
-        frame.container.notifier(harnoxLocaleProvider).set(c.locale);
+        test.frame.container.notifier(harnoxLocaleProvider).set(c.locale);
         EXPECT_EQ(QLocale().language(), c.language);
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), QString::fromUtf8(c.close));
     }
     // The same screen all along, never built again.
-    EXPECT_EQ(homeBuilds, 1);
-    EXPECT_EQ(app->home(), firstHome.data());
+    EXPECT_EQ(test.app->home(), firstHome.data());
     EXPECT_TRUE(firstHome->isVisible());
-    EXPECT_EQ(app->findChildren<HarnoxShell*>().size(), 1);
+    EXPECT_EQ(test.app->findChildren<HarnoxShell*>().size(), 1);
 }
 
 } // namespace

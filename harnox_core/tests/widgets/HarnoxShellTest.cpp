@@ -1,12 +1,13 @@
 #include "harnox/app/widgets/HarnoxShell.h"
 
-#include "FrameTestContainer.h"
+#include "FrameTestApp.h"
 #include "WidgetTestSupport.h"
 #include "harnox/app/widgets/HarnoxAboutDialog.h"
 #include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxIcons.h"
-#include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 namespace harnox {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::clickEntry;
 using testing::withOpenedMenu;
 
@@ -28,35 +30,30 @@ class HarnoxShellTest : public ::testing::Test {
 protected:
     HarnoxShellTest()
     {
-        HarnoxTheme::light().apply(*qApp);
-        shell = std::make_unique<HarnoxShell>(frame.container, new QWidget);
-        shell->resize(800, 500);
-        shell->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(shell.get()));
+        test.start();
+        shell = &test.shell();
     }
 
     template <class W = QWidget>
     W* part(const char* name) const
     {
-        auto* found = shell->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test.find<W>(name);
     }
 
     QToolButton* button(const char* name) const { return part<QToolButton>(name); }
 
-    QImage iconImage(const QIcon& icon) const { return icon.pixmap(QSize(24, 24), 1.0).toImage(); }
+    static QImage iconImage(const QIcon& icon) { return icon.pixmap(QSize(24, 24), 1.0).toImage(); }
 
-    QImage expectedIcon(HarnoxIconKind kind)
+    static QImage expectedIcon(HarnoxIconKind kind)
     {
-        const QColor color = qColor(frame.container.read(activeColorSchemeProvider).onSurfaceVariant);
-        return iconImage(harnoxIcon(kind, color));
+        return iconImage(harnoxIcon(kind, qColor(currentColorScheme().onSurfaceVariant)));
     }
 
-    std::optional<std::string> stored(const char* key) const { return frame.settings->getString(key); }
+    std::optional<std::string> stored(const char* key) const { return test.frame.settings->getString(key); }
 
-    testing::FrameTestContainer frame;
-    std::unique_ptr<HarnoxShell> shell;
+    testing::FrameTestApp test;
+    testing::FrameTestContainer& frame = test.frame;
+    HarnoxShell* shell = nullptr;
 };
 
 TEST_F(HarnoxShellTest, ThemeButtonCyclesThroughTheModesNamingTheNextOne)
@@ -174,8 +171,9 @@ TEST_F(HarnoxShellTest, EveryFrameTextFollowsALanguageSwitchAtOnce)
         });
         QWidget* footer = part("footer");
         EXPECT_EQ(footer->accessibleName(), QString::fromUtf8(expected.footer));
-        EXPECT_EQ(footer->toolTip(), QStringLiteral("https://harnox.example") + QString::fromUtf8(expected.feedbackPath) +
-                                         "?utm_source=pelloro&utm_medium=footer&utm_campaign=v0.1.0");
+        EXPECT_EQ(footer->toolTip(),
+                  QStringLiteral("https://harnox.example") + QString::fromUtf8(expected.feedbackPath) +
+                      "?utm_source=pelloro&utm_medium=footer&utm_campaign=v0.1.0");
     }
     EXPECT_TRUE(button("overflowButton")->toolTip().isEmpty());
 }
@@ -207,8 +205,8 @@ TEST_F(HarnoxShellTest, OnlyTheNameGivesWayWhenTheHeaderIsNarrow)
     const int versionWidth = version->width();
 
     // Badge, gaps, version and the three actions need about 230 of the 260.
-    shell->resize(260, 400);
-    QTest::qWait(0);
+    test.app->resize(260, 400);
+    test.settle();
     EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
     EXPECT_EQ(version->width(), versionWidth);
     EXPECT_EQ(version->text(), "v0.1.0");
@@ -219,8 +217,8 @@ TEST_F(HarnoxShellTest, OnlyTheNameGivesWayWhenTheHeaderIsNarrow)
     EXPECT_GT(name->x(), 26);
     EXPECT_GT(version->x(), name->geometry().right());
 
-    shell->resize(800, 400);
-    QTest::qWait(0);
+    test.app->resize(800, 400);
+    test.settle();
     EXPECT_EQ(name->text(), "Pelloro");
 }
 
@@ -240,7 +238,8 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     // Its surface is the scheme's, in the light look and after a change to dark.
     const auto surface = [&] { return dialog->grab().toImage().pixelColor(4, dialog->height() / 2).rgb(); };
     EXPECT_EQ(surface(), qColor(harnoxColorScheme(Brightness::light).surfaceContainerHigh).rgb());
-    frame.container.notifier(activeColorSchemeProvider).show(harnoxColorScheme(Brightness::dark));
+    frame.container.notifier(themeModeProvider).set(ThemeMode::dark);
+    test.step(250ms);
     EXPECT_EQ(surface(), qColor(harnoxColorScheme(Brightness::dark).surfaceContainerHigh).rgb());
     const auto text = [&](const char* name) {
         auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
@@ -261,7 +260,8 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     const int closedHeight = dialog->height();
     QTest::mouseClick(licences, Qt::LeftButton);
     EXPECT_TRUE(licenceText->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->height() > closedHeight; }, 1000));
+    test.settle();
+    EXPECT_GT(dialog->height(), closedHeight);
     QStringList shipped;
     for (const QLabel* line : licenceText->findChildren<QLabel*>()) {
         shipped << line->text();
@@ -274,7 +274,8 @@ TEST_F(HarnoxShellTest, AboutDialogShowsTheIdentityAndTheYearOfTheLocalClockWhen
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     // The dialog leaves nothing behind once closed.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 1000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 
 } // namespace

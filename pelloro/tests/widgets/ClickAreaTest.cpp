@@ -1,8 +1,9 @@
 #include "ScreenTest.h"
 
+#include "pelloro/ui/PadFlash.h"
+
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,8 +13,11 @@
 namespace pelloro {
 namespace {
 
+using namespace std::chrono_literals;
 using harnox::ColorScheme;
 using testing::ScreenTest;
+
+constexpr auto flash = PadFlash::duration;
 
 /// Counts the paints a widget receives.
 class PaintCounter final : public QObject {
@@ -77,8 +81,8 @@ TEST_F(ClickAreaTest, EachNewPressCountsOneButtonByPriorityAndFlashes)
              QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
          },
          1, 0, 0, true},
-        {"left and right in one event", [&] { pressTogether(Qt::LeftButton | Qt::RightButton, Qt::RightButton); }, 1,
-         0, 0, true},
+        {"left and right in one event", [&] { pressTogether(Qt::LeftButton | Qt::RightButton, Qt::RightButton); }, 1, 0,
+         0, true},
         {"right and middle in one event", [&] { pressTogether(Qt::RightButton | Qt::MiddleButton, Qt::MiddleButton); },
          0, 1, 0, true},
         {"back", [&] { clickPad(Qt::BackButton); }, 0, 0, 0, false},
@@ -98,42 +102,43 @@ TEST_F(ClickAreaTest, EachNewPressCountsOneButtonByPriorityAndFlashes)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         container.notifier(zelProvider).reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !pad().pressed(); }));
-        QSignalSpy flash(&pad(), &ClickArea::pressedChanged);
+        ticks->advance(flash); // the last row's flash is over
+        ASSERT_FALSE(pad().pressed());
+        QSignalSpy flashes(&pad(), &ClickArea::pressedChanged);
         row.act();
         EXPECT_EQ(stats().countOf(ClickButton::left), row.left);
         EXPECT_EQ(stats().countOf(ClickButton::right), row.right);
         EXPECT_EQ(stats().countOf(ClickButton::middle), row.middle);
-        EXPECT_EQ(!flash.isEmpty() && flash.first().first().toBool(), row.flashes);
+        EXPECT_EQ(!flashes.isEmpty() && flashes.first().first().toBool(), row.flashes);
     }
 }
 
 TEST_F(ClickAreaTest, FlashEndsNinetyMillisecondsAfterTheFirstOfOverlappingPresses)
 {
-    QElapsedTimer since;
-    since.start();
+    QSignalSpy switched(&pad(), &ClickArea::pressedChanged);
     clickPad(Qt::LeftButton);
-    QTest::qWait(50);
-    const qint64 secondAt = since.elapsed();
+    ticks->advance(50ms);
     clickPad(Qt::RightButton);
-    EXPECT_TRUE(pad().pressed());
-    while (pad().pressed() && since.elapsed() < 2000) {
-        QTest::qWait(1);
-    }
-    const qint64 offAt = since.elapsed();
-    EXPECT_GE(offAt, ClickArea::flashMs - 1);
-    if (secondAt + 20 < ClickArea::flashMs) {
-        // The first press's step ends the flash; the second's does not stretch it.
-        EXPECT_LT(offAt, secondAt + ClickArea::flashMs);
-    }
+    ticks->advance(flash - 50ms - 1ms);
+    EXPECT_TRUE(pad().pressed()) << "1 ms before the first press's end";
+    ticks->advance(1ms);
+    EXPECT_FALSE(pad().pressed()) << "the first press's end; the second's does not stretch the flash";
+    // The second press's end finds the flash off and does not touch it.
+    ticks->advance(50ms);
+    ASSERT_EQ(switched.size(), 2);
+    EXPECT_TRUE(switched[0].first().toBool());
+    EXPECT_FALSE(switched[1].first().toBool());
+}
 
-    // A pad gone before its step runs: the step does nothing.
+TEST_F(ClickAreaTest, APadGoneBeforeItsFlashEndsLeavesNothingBehind)
+{
     clickPad(Qt::LeftButton);
     QPointer<ClickArea> gone(&pad());
     app.reset();
     home = nullptr;
     EXPECT_TRUE(gone.isNull());
-    QTest::qWait(2 * ClickArea::flashMs);
+    EXPECT_EQ(ticks->waiting(), 0u) << "its flash's end and its refresh went with it";
+    ticks->advance(2 * flash);
 }
 
 TEST_F(ClickAreaTest, PressShowsInTheFirstFrameAndFadesBack)
@@ -141,12 +146,20 @@ TEST_F(ClickAreaTest, PressShowsInTheFirstFrameAndFadesBack)
     const QPoint inFill = pad().panelRect().topLeft().toPoint() + QPoint(30, 30);
     const auto shown = [&] { return pad().grab().toImage().pixelColor(inFill); };
     const QColor resting = role(&ColorScheme::surfaceContainerLow);
+    const QColor pressedLook = role(&ColorScheme::primaryContainer);
     EXPECT_EQ(shown(), resting);
 
     clickPad(Qt::LeftButton);
-    // No step of the flash's animation has run yet: the press is on screen at once.
-    EXPECT_EQ(shown(), role(&ColorScheme::primaryContainer));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == resting; }, 1000));
+    // No time has passed: the press is on screen at once.
+    EXPECT_EQ(shown(), pressedLook);
+    ticks->advance(flash);
+    EXPECT_EQ(shown(), pressedLook) << "the fade starts when the flash ends";
+    ticks->advance(flash / 2);
+    const QColor halfway = shown();
+    EXPECT_NE(halfway, pressedLook);
+    EXPECT_NE(halfway, resting);
+    ticks->advance(flash / 2);
+    EXPECT_EQ(shown(), resting);
 }
 
 TEST_F(ClickAreaTest, BurstCountsEveryPressAndTheScreenCatchesUp)
@@ -176,14 +189,27 @@ TEST_F(ClickAreaTest, FigureFallsBackOnTheTimerWhilePanelKeepsItsValue)
     EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 3 max: 3");
 
     auto* panel = part<ControlPanel>("controlPanel");
-    QTest::qWait(2 * ClickArea::flashMs); // the flash's own repaints are over
+    ticks->advance(2 * flash); // the flash and its fade are over
+    settle();
     PaintCounter padPaints(pad());
     PaintCounter panelPaints(*panel);
+    // The presses have aged out of the last second; until the next tick nothing
+    // is painted.
     clock->setMillis(startMs + 1700);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return spoken(pad(), QAccessible::Value) == "0"; }, 2 * ClickArea::refreshMs + 500));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return padPaints.paints >= 1; }, 500)); // the tick repaints the pad
+    settle();
+    EXPECT_EQ(padPaints.paints, 0);
+    ticks->advance(ClickArea::refreshInterval);
+    settle();
+    EXPECT_GE(padPaints.paints, 1) << "the tick repaints the pad";
+    EXPECT_EQ(spoken(pad(), QAccessible::Value), "0");
     EXPECT_EQ(panelPaints.paints, 0);
     EXPECT_EQ(part("cpsLine")->accessibleName(), "now: 3 max: 3");
+
+    // A tick with the figure unchanged paints nothing.
+    const int paints = padPaints.paints;
+    ticks->advance(ClickArea::refreshInterval);
+    settle();
+    EXPECT_EQ(padPaints.paints, paints);
 
     EXPECT_TRUE(pad().refreshing());
     home->hide();

@@ -11,6 +11,7 @@
 namespace pelloro {
 namespace {
 
+using namespace std::chrono_literals;
 using harnox::ColorScheme;
 using testing::ScreenTest;
 
@@ -19,6 +20,7 @@ protected:
     ThresholdSlider& slider() const { return *part<ThresholdSlider>("thresholdSlider"); }
     QString bubbleText() const { return slider().bubble()->accessibleName(); }
     std::optional<std::int64_t> storedThreshold() const { return settings->getInt("zel.threshold"); }
+    QRect inWindow(QWidget* widget) const { return QRect(widget->mapTo(app.get(), QPoint()), widget->size()); }
 };
 
 TEST_F(ControlPanelTest, CountersStartEmptyAndFollowPresses)
@@ -80,14 +82,30 @@ TEST_F(ControlPanelTest, VerdictFollowsTheLastGapInItsColour)
         EXPECT_EQ(text("verdict"), row.verdict);
         EXPECT_EQ(textColor("verdict"), role(row.color));
     }
-
-    // The colours follow the theme at once.
-    container.notifier(harnox::activeColorSchemeProvider).show(harnox::harnoxColorScheme(harnox::Brightness::dark));
-    EXPECT_EQ(textColor("verdict"), role(&ColorScheme::primary));
-    EXPECT_EQ(textColor("verdict"), harnox::qColor(harnox::harnoxColorScheme(harnox::Brightness::dark).primary));
 }
 
-TEST_F(ControlPanelTest, SliderStoresEveryStopReached)
+TEST_F(ControlPanelTest, ColoursFollowTheThemeAtOnce)
+{
+    open();
+    pressAt(0);
+    pressAt(120);
+    const harnox::ColorScheme& dark = harnox::HarnoxTheme::dark().scheme;
+    ASSERT_NE(textColor("verdict"), harnox::qColor(dark.primary));
+    // What the app root does at the end of a change of theme (and, with mixed
+    // colours, at every step of it); Qt hands the new palette to the widgets
+    // before it paints again.
+    harnox::HarnoxTheme::dark().apply(*qApp);
+    settle();
+    EXPECT_EQ(textColor("verdict"), harnox::qColor(dark.primary));
+    EXPECT_EQ(textColor("totalValue"), harnox::qColor(dark.primary));
+    EXPECT_EQ(textColor("infoText"), harnox::qColor(dark.outline));
+    EXPECT_EQ(textColor("leftCount"), harnox::qColor(dark.onSurface));
+    harnox::HarnoxTheme::light().apply(*qApp);
+    settle();
+    EXPECT_EQ(textColor("verdict"), harnox::qColor(harnox::HarnoxTheme::light().scheme.primary));
+}
+
+TEST_F(ControlPanelTest, AKeyMovesOneStopAndStoresIt)
 {
     open();
     pressAt(0);
@@ -98,36 +116,65 @@ TEST_F(ControlPanelTest, SliderStoresEveryStopReached)
     EXPECT_EQ(text("thresholdLabel"), "Threshold: 550 ms");
     EXPECT_EQ(slider().value(), 550);
     EXPECT_EQ(text("verdict"), "Too slow for a double click"); // judged again only at the next press
+}
 
-    // The focus halo (radius 14) around the handle fits at both ends of the track.
-    EXPECT_GE(slider().handleCentreAt(250).x(), 14);
-    EXPECT_GE(slider().width() - slider().handleCentreAt(900).x(), 14);
-
-    // A change by key shows the bubble for a moment, clear of the slider's label.
+TEST_F(ControlPanelTest, AChangeByKeyShowsTheBubbleForAMomentClearOfTheLabel)
+{
+    open();
+    slider().setFocus();
+    QTest::keyClick(&slider(), Qt::Key_Right);
     EXPECT_TRUE(slider().bubble()->isVisible());
     EXPECT_EQ(bubbleText(), "550");
-    const auto inPanel = [this](QWidget* widget) {
-        return QRect(widget->mapTo(app.get(), QPoint()), widget->size());
-    };
-    EXPECT_FALSE(inPanel(slider().bubble()).intersects(inPanel(part("thresholdLabel"))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !slider().bubble()->isVisible(); }, 3000));
-
-    // Dragging: the bubble shows each stop reached, and each one is stored at once.
-    QTest::mousePress(&slider(), Qt::LeftButton, {}, slider().handleCentreAt(550));
+    EXPECT_FALSE(inWindow(slider().bubble()).intersects(inWindow(part("thresholdLabel"))));
+    ticks->advance(ThresholdSlider::bubbleLinger - 1ms);
     EXPECT_TRUE(slider().bubble()->isVisible());
+    ticks->advance(1ms);
+    EXPECT_FALSE(slider().bubble()->isVisible());
+
+    // Each change shows it for the whole moment again.
+    QTest::keyClick(&slider(), Qt::Key_Right);
+    ticks->advance(ThresholdSlider::bubbleLinger / 2);
+    QTest::keyClick(&slider(), Qt::Key_Right);
+    ticks->advance(ThresholdSlider::bubbleLinger - 1ms);
+    EXPECT_TRUE(slider().bubble()->isVisible());
+    EXPECT_EQ(bubbleText(), "650");
+}
+
+TEST_F(ControlPanelTest, DraggingShowsAndStoresEveryStopReached)
+{
+    open();
+    QTest::mousePress(&slider(), Qt::LeftButton, {}, slider().handleCentreAt(500));
+    EXPECT_TRUE(slider().bubble()->isVisible());
+    EXPECT_EQ(bubbleText(), "500");
+    QTest::mouseMove(&slider(), slider().handleCentreAt(550) + QPoint(4, 0)); // near a stop lands on it
+    EXPECT_EQ(storedThreshold(), 550);
     EXPECT_EQ(bubbleText(), "550");
-    QTest::mouseMove(&slider(), slider().handleCentreAt(600) + QPoint(4, 0)); // near a stop lands on it
+    EXPECT_EQ(text("thresholdLabel"), "Threshold: 550 ms");
+    QTest::mouseMove(&slider(), slider().handleCentreAt(600));
     EXPECT_EQ(storedThreshold(), 600);
     EXPECT_EQ(bubbleText(), "600");
-    EXPECT_EQ(text("thresholdLabel"), "Threshold: 600 ms");
+    // The bubble stays as long as the handle is held, however long that is.
+    ticks->advance(2 * ThresholdSlider::bubbleLinger);
+    EXPECT_TRUE(slider().bubble()->isVisible());
     QTest::mouseRelease(&slider(), Qt::LeftButton, {}, slider().handleCentreAt(600));
     EXPECT_FALSE(slider().bubble()->isVisible());
     EXPECT_EQ(storedThreshold(), 600);
+}
 
-    // A click on the track moves the handle there.
+TEST_F(ControlPanelTest, AClickOnTheTrackMovesTheHandleThere)
+{
+    open();
     QTest::mouseClick(&slider(), Qt::LeftButton, {}, slider().handleCentreAt(800) - QPoint(3, 0));
     EXPECT_EQ(storedThreshold(), 800);
     EXPECT_EQ(slider().value(), 800);
+}
+
+TEST_F(ControlPanelTest, TheFocusHaloFitsAtBothEndsOfTheTrack)
+{
+    open();
+    // The halo's radius is 14 px around the handle.
+    EXPECT_GE(slider().handleCentreAt(250).x(), 14);
+    EXPECT_GE(slider().width() - slider().handleCentreAt(900).x(), 14);
 }
 
 TEST_F(ControlPanelTest, NothingBelowTheVerdictMovesWhenTheFirstIntervalComes)
@@ -138,7 +185,7 @@ TEST_F(ControlPanelTest, NothingBelowTheVerdictMovesWhenTheFirstIntervalComes)
             SCOPED_TRACE(std::string(harnox::localeCode(locale)) + " " + std::to_string(size.height()));
             container.notifier(harnox::harnoxLocaleProvider).set(locale);
             container.notifier(zelProvider).reset();
-            QTest::qWait(0);
+            settle();
             // Measured from the verdict's own header: the tiles above may settle
             // by a pixel after a language switch.
             const auto underVerdict = [this] {
@@ -148,7 +195,7 @@ TEST_F(ControlPanelTest, NothingBelowTheVerdictMovesWhenTheFirstIntervalComes)
             const int before = underVerdict();
             pressAt(0);
             pressAt(120);
-            QTest::qWait(0);
+            settle();
             EXPECT_EQ(underVerdict(), before);
         }
     }
@@ -196,7 +243,8 @@ TEST_F(ControlPanelTest, EveryTextFollowsTheLanguageAtOnce)
     pressAt(0);
     pressAt(120);
     const auto title = [this](const char* name) { return part<harnox::HarnoxSectionHeader>(name)->title(); };
-    for (const harnox::HarnoxLocale locale : {harnox::HarnoxLocale::de, harnox::HarnoxLocale::ja, harnox::HarnoxLocale::en}) {
+    for (const harnox::HarnoxLocale locale :
+         {harnox::HarnoxLocale::de, harnox::HarnoxLocale::ja, harnox::HarnoxLocale::en}) {
         SCOPED_TRACE(std::string(harnox::localeCode(locale)));
         container.notifier(harnox::harnoxLocaleProvider).set(locale);
         const AppStrings& s = appStringsFor(locale);

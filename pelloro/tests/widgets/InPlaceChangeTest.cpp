@@ -12,6 +12,7 @@
 #include "pelloro/ui/sensor/SensorCheckWindow.h"
 
 #include <QAbstractButton>
+#include <QTableView>
 #include <QPointer>
 #include <QToolButton>
 
@@ -20,7 +21,11 @@
 namespace pelloro {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ScreenTest;
+
+/// The animated change of the look, and a frame more.
+constexpr auto themeChange = 220ms;
 
 /// Every text a user or a screen reader meets in the windows of `app`, keyed by
 /// where it is (object names from the window down) and what it is.
@@ -87,9 +92,8 @@ protected:
     {
         auto* button = home->findChild<QToolButton*>(QStringLiteral("languageButton"));
         ASSERT_NE(button, nullptr);
-        harnox::testing::withOpenedMenu(button, [&](QMenu& menu) {
-            harnox::testing::clickEntry(menu, menu.actions().value(entry));
-        });
+        harnox::testing::withOpenedMenu(
+            button, [&](QMenu& menu) { harnox::testing::clickEntry(menu, menu.actions().value(entry)); });
     }
 };
 
@@ -158,15 +162,20 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     SensorCheckWindow& sensor = openSensorCheck(container, *home);
     const QPointer<QWidget> windowBefore = &window;
 
-    // Dark, then back while the change is under way, then two languages at once.
+    // Dark, then back while the change is under way, then dark again and two
+    // languages at once.
     container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
+    ticks->advance(50ms);
     container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::light);
+    ticks->advance(50ms);
     container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
     container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ja);
     container.notifier(harnox::harnoxLocaleProvider).set(harnox::HarnoxLocale::ko);
+    ticks->advance(themeChange);
+    settle();
 
-    const harnox::ColorScheme& dark = harnox::harnoxColorScheme(harnox::Brightness::dark);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return container.read(harnox::activeColorSchemeProvider) == dark; }, 2000));
+    const harnox::ColorScheme dark = harnox::HarnoxTheme::dark().scheme;
+    EXPECT_EQ(harnox::currentColorScheme(), dark);
     ASSERT_FALSE(windowBefore.isNull());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.diagnostics().button(SwitchButton::left).chatter, 1);
@@ -184,6 +193,47 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     window.close();
     SwitchDiagnosticsWindow& again = openDiagnostics();
     EXPECT_EQ(again.diagnostics().button(SwitchButton::left).chatter, 1);
+}
+
+TEST_F(InPlaceChangeTest, EveryStepOfAThemeChangeReachesEveryOpenWindowAtOnce)
+{
+    open();
+    SwitchDiagnosticsWindow& window = openDiagnostics();
+    recordABounce(window);
+    QWidget& pressArea = *window.pressArea();
+    QWidget& tile = *part<QWidget>("leftCountTile");
+    const auto pixel = [](QWidget& widget, QPoint at) { return widget.grab().toImage().pixelColor(at); };
+    const auto labelColor = [](QWidget& in, const char* name) {
+        return in.findChild<QLabel*>(QString::fromLatin1(name))->palette().color(QPalette::WindowText);
+    };
+    const harnox::ColorScheme light = harnox::HarnoxTheme::light().scheme;
+    const harnox::ColorScheme dark = harnox::HarnoxTheme::dark().scheme;
+
+    container.notifier(harnox::themeModeProvider).set(harnox::ThemeMode::dark);
+    int between = 0;
+    for (auto passed = 0ms; passed <= themeChange; passed += 10ms) {
+        ticks->advance(10ms);
+        settle(); // what Qt delivers before it paints again
+        const harnox::ColorScheme& shown = harnox::currentColorScheme();
+        SCOPED_TRACE(passed.count());
+        between += shown != light && shown != dark ? 1 : 0;
+
+        EXPECT_EQ(pixel(pad(), pad().panelRect().topLeft().toPoint() + QPoint(30, 30)),
+                  harnox::qColor(shown.surfaceContainerLow));
+        EXPECT_EQ(pixel(*part<QWidget>("divider"), QPoint(0, 10)), harnox::qColor(shown.outlineVariant));
+        EXPECT_EQ(pixel(tile, QPoint(tile.width() - 12, tile.height() / 2)),
+                  harnox::qColor(shown.surfaceContainerHighest));
+        EXPECT_EQ(labelColor(*home, "totalValue"), harnox::qColor(shown.primary));
+        EXPECT_EQ(labelColor(*home, "verdict"), harnox::qColor(shown.outline));
+        EXPECT_EQ(pixel(pressArea, QPoint(40, 40)), harnox::qColor(shown.surfaceContainerLow));
+        EXPECT_EQ(window.palette().color(QPalette::Window), harnox::qColor(shown.surface));
+        EXPECT_EQ(labelColor(window, "column1"), harnox::qColor(shown.outline));
+        EXPECT_EQ(labelColor(window, "chatter-left"), harnox::qColor(shown.error));
+        const QModelIndex flagged = window.logView()->model()->index(1, 0);
+        EXPECT_EQ(flagged.data(Qt::ForegroundRole).value<QColor>(), harnox::qColor(shown.error));
+    }
+    EXPECT_GE(between, 10) << "the change is animated";
+    EXPECT_EQ(harnox::currentColorScheme(), dark);
 }
 
 TEST_F(InPlaceChangeTest, TheWindowStartsWithTheFocusOnTheNamedPad)

@@ -92,7 +92,7 @@ TEST(LabelSlotTest, PassesOnOnlyTheTextsThatNeedOtherRoom)
 TEST(TwoPartLabelTest, OneLineOfABoldLeadAndAColouredRestThatWraps)
 {
     TwoPartLabel label;
-    label.setParts(QStringLiteral("now: 3"), QStringLiteral("max: 12"), Qt::gray);
+    label.setParts(QStringLiteral("now: 3"), QStringLiteral("max: 12"), &harnox::ColorScheme::outline);
     EXPECT_EQ(label.text(), QStringLiteral("now: 3\u00a0\u00a0 max: 12")); // what screen readers get
 
     const int oneLine = label.heightForWidth(1000);
@@ -102,7 +102,7 @@ TEST(TwoPartLabelTest, OneLineOfABoldLeadAndAColouredRestThatWraps)
     EXPECT_GE(label.heightForWidth(label.sizeHint().width() / 2), 2 * oneLine - 1) << "too narrow: the rest wraps";
 
     const int narrower = label.sizeHint().width();
-    label.setParts(QStringLiteral("now: 3"), QStringLiteral("max: 123456"), Qt::gray);
+    label.setParts(QStringLiteral("now: 3"), QStringLiteral("max: 123456"), &harnox::ColorScheme::outline);
     EXPECT_GT(label.sizeHint().width(), narrower) << "laid out again for the new text";
     EXPECT_EQ(label.text(), QStringLiteral("now: 3\u00a0\u00a0 max: 123456"));
 }

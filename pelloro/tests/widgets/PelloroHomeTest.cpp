@@ -24,7 +24,8 @@ TEST_F(PelloroHomeTest, OnlyThePadWidthFollowsTheWindow)
     EXPECT_EQ(panel->height(), pad().height());
 
     app->resize(680, 480);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pad().width() == padWide - 420; })) << pad().width();
+    settle();
+    ASSERT_EQ(pad().width(), padWide - 420);
     EXPECT_EQ(panel->width(), ControlPanel::panelWidth);
     EXPECT_EQ(panel->height(), pad().height());
     EXPECT_EQ(pad().x() - (panel->x() + panel->width()), 1); // the divider
@@ -44,7 +45,8 @@ TEST_F(PelloroHomeTest, ResetStaysInSightAtTheSmallestWindow)
             const QRect inViewport(reset->mapTo(scroll->viewport(), QPoint()), reset->size());
             return scroll->viewport()->rect().contains(inViewport);
         };
-        EXPECT_TRUE(QTest::qWaitFor(inSight, 1000));
+        settle();
+        EXPECT_TRUE(inSight());
     }
 }
 
@@ -66,7 +68,7 @@ TEST_F(PelloroHomeTest, EverythingFitsUnsqueezedAtTheSmallestWindow)
         container.notifier(harnox::harnoxLocaleProvider).set(locale);
         pressAt(0);
         pressAt(120); // the verdict area at its fullest
-        QTest::qWait(0);
+        settle();
         int previousBottom = -1;
         for (const char* name : column) {
             SCOPED_TRACE(name);
@@ -127,7 +129,7 @@ TEST_F(PelloroHomeTest, KeyboardReachesSliderAndReset)
     const QSize resting = reset->size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), reset);
-    QTest::qWait(0);
+    settle();
     EXPECT_EQ(reset->size(), resting); // the focus ring takes no room
     QTest::keyClick(reset, Qt::Key_Space);
     EXPECT_EQ(stats().total(), 0);

@@ -12,7 +12,8 @@
 #include "support/FakeSystemBrightness.h"
 #include "support/FakeWallClock.h"
 #include "support/FixedLocaleController.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "support/ManualTickSource.h"
+#include "harnox/platform/widgets/QtTickSource.h"
 #include "pelloro/ui/ClickArea.h"
 #include "pelloro/ui/ControlPanel.h"
 #include "pelloro/ui/LiveInputProvider.h"
@@ -21,6 +22,7 @@
 #include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/SystemBrightness.h"
 #include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +44,10 @@ public:
 };
 
 /// The test screen in a state container of its own: an in-memory settings store, a
-/// wall clock that moves only when told, English as the first language and the
-/// light look. `open` builds and shows the app's root with the home screen in it,
-/// as the program does; settings stored before are what the test controller
-/// starts from.
+/// wall clock and a tick source for the interface's timers that move only when
+/// told, English as the first language and the light look. `open` builds and
+/// shows the app's root with the home screen in it, as the program does; settings
+/// stored before are what the test controller starts from.
 class ScreenTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t startMs = 1'000'000;
@@ -70,9 +72,18 @@ protected:
 
     QString text(const char* name) const { return part<QLabel>(name)->text(); }
     QColor textColor(const char* name) const { return part<QLabel>(name)->palette().color(QPalette::WindowText); }
-    QColor role(harnox::Argb harnox::ColorScheme::*member) const
+    /// A role of the scheme the interface shows now.
+    static QColor role(harnox::Argb harnox::ColorScheme::*member)
     {
-        return harnox::qColor(container.read(harnox::activeColorSchemeProvider).*member);
+        return harnox::qColor(harnox::currentColorScheme().*member);
+    }
+
+    /// Lets the posted events run (layouts, repaints): no time passes.
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QApplication::processEvents();
+        }
     }
 
     ClickArea& pad() const { return *home->clickArea(); }
@@ -107,6 +118,7 @@ protected:
         std::make_shared<harnox::testing::FakeWallClock>(startMs * 1000);
     std::shared_ptr<harnox::testing::FakeSystemBrightness> system =
         std::make_shared<harnox::testing::FakeSystemBrightness>();
+    std::shared_ptr<harnox::testing::ManualTickSource> ticks = std::make_shared<harnox::testing::ManualTickSource>();
     /// The precise source of the app: a fake that the test feeds.
     std::shared_ptr<input::testing::FakeSourceProbe> source = std::make_shared<input::testing::FakeSourceProbe>();
     mutable harnox::state::ProviderContainer container{{
@@ -115,7 +127,9 @@ protected:
             "pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
         harnox::settingsServiceProvider.overrideWithValue(settings),
         harnox::wallClockProvider.overrideWithValue(clock),
-        inputEventClockProvider.overrideWithValue(std::shared_ptr<const InputEventClock>(std::make_shared<QTestEventClock>())),
+        harnox::tickSourceProvider.overrideWithValue(std::shared_ptr<harnox::TickSource>(ticks)),
+        inputEventClockProvider.overrideWithValue(
+            std::shared_ptr<const InputEventClock>(std::make_shared<QTestEventClock>())),
         harnox::systemBrightnessProvider.overrideWithValue(std::shared_ptr<harnox::SystemBrightness>(system)),
         harnox::harnoxLocaleProvider.overrideWith([]() -> std::unique_ptr<harnox::HarnoxLocaleController> {
             return std::make_unique<harnox::testing::FixedLocaleController<harnox::HarnoxLocale::en>>();

@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 
 #include "pelloro/logic/SwitchDiagnostics.h"
+#include "pelloro/logic/SwitchDiagnosticsProvider.h"
 #include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
@@ -52,7 +53,8 @@ public:
 };
 
 /// The home screen in a state container of its own, in English, with the app's
-/// real wall clock and the platform's event clock, or both on QTest's stamps.
+/// real wall clock and the platform's event clock, or both on QTest's stamps,
+/// and the interface's timers on a tick source that moves only when told.
 class DiagnosticsScreen : public ::testing::Test {
 protected:
     /// Opens the screen; `qtestClocks` puts both clocks on QTest's stamps.
@@ -65,6 +67,7 @@ protected:
             harnox::harnoxLocaleProvider.overrideWith([]() -> std::unique_ptr<harnox::HarnoxLocaleController> {
                 return std::make_unique<harnox::testing::FixedLocaleController<harnox::HarnoxLocale::en>>();
             }),
+            harnox::tickSourceProvider.overrideWithValue(std::shared_ptr<harnox::TickSource>(ticks)),
         };
         if (qtestClocks) {
             overrides.push_back(inputEventClockProvider.overrideWithValue(
@@ -100,6 +103,7 @@ protected:
     SwitchDiagnosticsWindow* window() const { return home->findChild<SwitchDiagnosticsWindow*>(); }
 
     std::shared_ptr<harnox::MemorySettingsService> settings = std::make_shared<harnox::MemorySettingsService>();
+    std::shared_ptr<harnox::testing::ManualTickSource> ticks = std::make_shared<harnox::testing::ManualTickSource>();
     std::unique_ptr<harnox::state::ProviderContainer> container;
     std::unique_ptr<harnox::HarnoxApp> app;
     PelloroHome* home = nullptr;
@@ -217,6 +221,29 @@ TEST_F(DiagnosticsScreen, ShowsVerdictsKeepsTheBounceWindowAndExportsWithoutTouc
     EXPECT_FALSE(QFileInfo::exists(refused));
     EXPECT_TRUE(label("exportStatus").startsWith(QStringLiteral("Could not save ")));
     EXPECT_TRUE(label("exportStatus").endsWith(QStringLiteral("Nothing was written.")));
+}
+
+TEST_F(DiagnosticsScreen, FiguresCatchUpAtTheNextRefreshAndNotWhileClosed)
+{
+    open(true);
+    SwitchDiagnosticsWindow& diagnostics = openSwitchDiagnostics(*container, *home);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&diagnostics));
+    const auto presses = [&] { return diagnostics.findChild<QLabel*>(QStringLiteral("presses-left"))->text(); };
+    QWidget& area = *diagnostics.pressArea();
+    QTest::mouseClick(&area, Qt::LeftButton, {}, area.rect().center());
+    EXPECT_EQ(diagnostics.diagnostics().button(SwitchButton::left).presses, 1) << "recorded as it comes";
+    EXPECT_EQ(presses(), QStringLiteral("0")) << "shown at the next refresh";
+    ticks->advance(SwitchDiagnosticsWindow::refreshInterval);
+    EXPECT_EQ(presses(), QStringLiteral("1"));
+    EXPECT_EQ(diagnostics.logView()->model()->rowCount(), 2);
+
+    // Closed, it does not refresh; opened again, it shows the run at once.
+    diagnostics.close();
+    container->read(switchDiagnosticsProvider)->press(SwitchButton::left, 9'000'000'000);
+    ticks->advance(10 * SwitchDiagnosticsWindow::refreshInterval);
+    EXPECT_EQ(presses(), QStringLiteral("1"));
+    openSwitchDiagnostics(*container, *home);
+    EXPECT_EQ(presses(), QStringLiteral("2"));
 }
 
 TEST_F(DiagnosticsScreen, WheelTurnsBecomeNotchesAndATurnBackIsAReversal)

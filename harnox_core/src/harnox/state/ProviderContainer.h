@@ -8,10 +8,24 @@
 // entry computed from it is recomputed first and then every listener is told, so
 // a listener never sees a mix of old and new values.
 //
+//     class Counter : public Notifier<int> {
+//     public:
+//         void increment() { setState(state() + 1); }
+//     protected:
+//         int build() override { return 0; }
+//     };
+//     const NotifierProvider<Counter> counterProvider("counterProvider");
+//     const Provider<int> doubledProvider("doubledProvider", [](Ref& ref) { return 2 * ref.watch(counterProvider); });
+//
+//     ProviderContainer container;
+//     Subscription shown = container.listen(doubledProvider, [&] { show(container.read(doubledProvider)); });
+//     container.notifier(counterProvider).increment();  // doubledProvider is 2, then `show` runs
+//
 // The container is single-threaded: all calls come from the UI thread. It takes
 // no locks.
 
 #include "harnox/state/ChangeBatch.h"
+#include "harnox/state/ElementBase.h"
 #include "harnox/state/ListenerSet.h"
 
 #include <cstddef>
@@ -27,10 +41,6 @@
 #include <vector>
 
 namespace harnox::state {
-
-class ProviderContainer;
-class Ref;
-class ElementBase;
 
 /// Identity of one entry. Entries are compared by address, so each provider is one
 /// constant object that lives for the whole program.
@@ -53,56 +63,6 @@ public:
         : std::logic_error(std::string(entryName) + " must be overridden by HarnoxBootstrap.run")
     {
     }
-};
-
-/// One live entry inside a container. Not used directly by app code.
-class ElementBase {
-public:
-    ElementBase(ProviderContainer& container, const ProviderBase& provider)
-        : _container(container), _provider(provider)
-    {
-    }
-    virtual ~ElementBase();
-    ElementBase(const ElementBase&) = delete;
-    ElementBase& operator=(const ElementBase&) = delete;
-
-    const ProviderBase& provider() const { return _provider; }
-    ProviderContainer& container() const { return _container; }
-
-    Subscription addListener(std::function<void()> listener);
-
-protected:
-    /// Computes the value again after an entry it watched has changed; must not
-    /// publish (the change is already being spread).
-    virtual void recompute() = 0;
-
-    /// Records that the value changed: everything computed from it becomes stale
-    /// and is recomputed when next read, and all listeners are told once the
-    /// change has spread.
-    void markChanged();
-
-    /// Brings a stale value up to date; called before every read.
-    void refreshIfStale();
-
-    /// Forgets what this element watched, before it computes its value again.
-    void dropDependencies();
-
-private:
-    friend class ProviderContainer;
-    friend class ChangeBatch;
-    friend class Ref;
-
-    void markStale(std::uint64_t round);
-    void addDependent(ElementBase& dependent);
-    void notifyListeners() const;
-
-    ProviderContainer& _container;
-    const ProviderBase& _provider;
-    bool _stale = false;
-    std::uint64_t _lastMarkedRound = 0;
-    std::vector<ElementBase*> _dependents;
-    std::vector<ElementBase*> _dependencies;
-    ListenerSet _listeners;
 };
 
 /// Given to an entry's build step: reads other entries, optionally watching them.
@@ -142,7 +102,8 @@ private:
     Factory _factory;
 };
 
-/// An entry whose value is computed from other entries.
+/// An entry whose value is computed from other entries by `buildStep`, again
+/// whenever one of those it watched changes.
 template <class T>
 class Provider : public ProviderBase {
 public:
@@ -222,29 +183,26 @@ private:
 /// Owns the elements of all entries used so far.
 class ProviderContainer {
 public:
+    /// A container in which the entries of `overrides` have the values or
+    /// controllers given there instead of their own.
     explicit ProviderContainer(std::vector<Override> overrides = {});
     ~ProviderContainer();
     ProviderContainer(const ProviderContainer&) = delete;
     ProviderContainer& operator=(const ProviderContainer&) = delete;
 
+    /// The entry's value now (created on first use). An entry that depends on
+    /// itself, or whose build fails, throws and is not created.
     template <class P>
-    auto read(const P& provider)
-    {
-        return elementFor(provider).value();
-    }
+    auto read(const P& provider);
 
+    /// The controller of a controller-owned entry.
     template <class P>
-    auto& notifier(const P& provider)
-    {
-        return elementFor(provider).controller();
-    }
+    auto& notifier(const P& provider);
 
-    /// Calls `listener` after every change of the entry's value.
+    /// Calls `listener` after every change of the entry's value, until the
+    /// returned subscription is closed or destroyed.
     template <class P>
-    Subscription listen(const P& provider, std::function<void()> listener)
-    {
-        return elementFor(provider).addListener(std::move(listener));
-    }
+    Subscription listen(const P& provider, std::function<void()> listener);
 
     /// Whether the entry's element has been created.
     bool exists(const ProviderBase& provider) const { return _elements.count(&provider) != 0; }
@@ -254,17 +212,12 @@ private:
     friend class Ref;
 
     template <class P>
-    auto& elementFor(const P& provider)
-    {
-        using ElementType = typename ElementOf<P>::Type;
-        return static_cast<ElementType&>(element(provider, [&] { return provider.makeElement(*this); }));
-    }
-
-    template <class P>
     struct ElementOf;
 
-    ElementBase& element(const ProviderBase& provider, const std::function<std::unique_ptr<ElementBase>()>& make);
+    template <class P>
+    auto& elementFor(const P& provider);
 
+    ElementBase& element(const ProviderBase& provider, const std::function<std::unique_ptr<ElementBase>()>& make);
 
     std::unordered_map<const ProviderBase*, const Override*> _overrides;
     std::vector<Override> _overrideList;
@@ -274,159 +227,8 @@ private:
     ChangeBatch _changes;
 };
 
-// ---- elements ---------------------------------------------------------------
-
-/// An entry with a fixed value (an override).
-template <class T>
-class ValueElement : public ElementBase {
-public:
-    ValueElement(ProviderContainer& container, const ProviderBase& provider, T value)
-        : ElementBase(container, provider), _value(std::move(value))
-    {
-    }
-
-    const T& value()
-    {
-        refreshIfStale();
-        return *_value;
-    }
-
-protected:
-    ValueElement(ProviderContainer& container, const ProviderBase& provider) : ElementBase(container, provider) {}
-    void recompute() override {}
-
-    std::optional<T> _value;
-};
-
-/// An entry computed from other entries.
-template <class T>
-class ComputedElement : public ValueElement<T> {
-public:
-    ComputedElement(ProviderContainer& container, const Provider<T>& provider)
-        : ValueElement<T>(container, provider), _source(provider)
-    {
-        recompute();
-    }
-
-protected:
-    void recompute() override
-    {
-        this->dropDependencies();
-        Ref ref(*this);
-        this->_value = _source.build(ref);
-    }
-
-private:
-    const Provider<T>& _source;
-};
-
-/// An entry owned by a controller.
-template <class C>
-class NotifierElement : public ElementBase {
-public:
-    using T = typename C::Value;
-
-    NotifierElement(ProviderContainer& container, const NotifierProvider<C>& provider, std::unique_ptr<C> controller)
-        : ElementBase(container, provider), _controller(std::move(controller)), _ref(*this)
-    {
-        Notifier<T>& base = *_controller;
-        base._ref = &_ref;
-        base._published = [this] { markChanged(); };
-        recompute();
-    }
-
-    const T& value()
-    {
-        refreshIfStale();
-        return _controller->state();
-    }
-
-    C& controller()
-    {
-        refreshIfStale();
-        return *_controller;
-    }
-
-protected:
-    void recompute() override
-    {
-        dropDependencies();
-        Notifier<T>& base = *_controller;
-        base._state = std::make_unique<T>(base.build());
-    }
-
-private:
-    std::unique_ptr<C> _controller;
-    Ref _ref;
-};
-
-template <class T>
-struct ProviderContainer::ElementOf<Provider<T>> {
-    using Type = ValueElement<T>;
-};
-
-template <class C>
-struct ProviderContainer::ElementOf<NotifierProvider<C>> {
-    using Type = NotifierElement<C>;
-};
-
-// ---- definitions ------------------------------------------------------------
-
-template <class T>
-Override Provider<T>::overrideWithValue(T value) const
-{
-    return Override(*this, [this, value](ProviderContainer& container) -> std::unique_ptr<ElementBase> {
-        return std::make_unique<ValueElement<T>>(container, *this, value);
-    });
-}
-
-template <class T>
-std::unique_ptr<ElementBase> Provider<T>::makeElement(ProviderContainer& container) const
-{
-    return std::make_unique<ComputedElement<T>>(container, *this);
-}
-
-template <class C>
-Override NotifierProvider<C>::overrideWith(Create create) const
-{
-    return Override(*this, [this, create](ProviderContainer& container) -> std::unique_ptr<ElementBase> {
-        return std::make_unique<NotifierElement<C>>(container, *this, create());
-    });
-}
-
-template <class C>
-std::unique_ptr<ElementBase> NotifierProvider<C>::makeElement(ProviderContainer& container) const
-{
-    return std::make_unique<NotifierElement<C>>(container, *this, createController());
-}
-
-template <class T>
-void Notifier<T>::setState(T value)
-{
-    _state = std::make_unique<T>(std::move(value));
-    if (_published) {
-        _published();
-    }
-}
-
-template <class P>
-auto Ref::watch(const P& provider)
-{
-    auto& element = _owner.container().elementFor(provider);
-    element.addDependent(_owner);
-    return element.value();
-}
-
-template <class P>
-auto Ref::read(const P& provider)
-{
-    return _owner.container().elementFor(provider).value();
-}
-
-template <class P>
-auto& Ref::notifier(const P& provider)
-{
-    return _owner.container().elementFor(provider).controller();
-}
-
 } // namespace harnox::state
+
+// How the entries are kept, and the definitions of the templates above.
+#include "harnox/state/Elements.h"
+#include "harnox/state/ProviderContainerTemplates.h"

@@ -5,10 +5,12 @@
 
 namespace harnox {
 
-/// The colours the interface shows right now. The app root publishes here the
-/// scheme of the look in force (light or dark, by the theme mode and the system's
-/// preference), and every step of the animated change between the two; widgets
-/// that paint their own colours take them from here and repaint on every change.
+/// The colours the interface shows right now, as a state entry. The app root
+/// publishes here the scheme of the look in force (light or dark, by the theme
+/// mode and the system's preference), and every step of the animated change
+/// between the two, right after giving it to the application's style and
+/// palette. Widgets take their colours from there (see currentColorScheme);
+/// this entry serves code that watches the look without painting.
 class ActiveColorSchemeController : public state::Notifier<ColorScheme> {
 public:
     void show(const ColorScheme& scheme) { setState(scheme); }

@@ -6,7 +6,8 @@
 
 namespace pelloro {
 
-/// Owns the click test: records presses, resets the run, and holds the
+/// The click test's controller ("Zel" is the click test's short name, see
+/// ZelState): it owns the test, records presses, resets the run, and holds the
 /// double-click threshold, which it keeps in the settings under "zel.threshold".
 class ZelController : public harnox::state::Notifier<ZelState> {
 public:

@@ -9,6 +9,11 @@ namespace pelloro {
 
 /// The state of the click test: the running statistics and the double-click
 /// threshold in milliseconds.
+///
+/// "Zel" is the click test's short name throughout this code and in its settings
+/// key "zel.threshold": ZelState is the click test's state, ZelController the
+/// click test's controller (its only writer), and zelProvider the state
+/// container's entry that holds both and that the test screen watches.
 struct ZelState {
     ClickStats stats;
     std::int64_t thresholdMs = 500;

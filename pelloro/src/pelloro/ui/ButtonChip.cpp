@@ -1,16 +1,23 @@
 #include "pelloro/ui/ButtonChip.h"
 
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/ui/LabelSlot.h"
 #include "pelloro/ui/ScreenText.h"
 #include "pelloro/ui/WidgetSetters.h"
-#include "harnox/ui/widgets/QtColors.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace pelloro {
+namespace {
 
-ButtonChip::ButtonChip(const QString& countName, QWidget* parent) : RoundedBox(10.0, parent)
+/// The count: bold, at a size of its own between the scale's medium and large titles.
+constexpr harnox::TextStyle countStyle{20, QFont::Bold};
+
+} // namespace
+
+ButtonChip::ButtonChip(const QString& countName, QWidget* parent)
+    : RoundedBox(10.0, &harnox::ColorScheme::surfaceContainerHighest, parent)
 {
     setObjectName(countName + QStringLiteral("Tile"));
     auto* layout = new QVBoxLayout(this);
@@ -36,13 +43,12 @@ void ButtonChip::setContent(const QString& label, std::int64_t count)
     setDescription(*this, figure);
 }
 
-void ButtonChip::applyLook(const harnox::ColorScheme& scheme, const QFont& base, bool compact)
+void ButtonChip::applyLook(const QFont& base, bool compact)
 {
     const int padding = compact ? 4 : 6;
     _layout->setContentsMargins(12, padding, 12, padding);
-    setColors(harnox::qColor(scheme.surfaceContainerHighest));
-    setTextLook(*_count, textStyle(base, typeScale::titleLarge, QFont::Bold), harnox::qColor(scheme.onSurface));
-    setTextLook(*_label, textStyle(base, typeScale::bodySmall), harnox::qColor(scheme.outline));
+    setTextLook(*_count, harnox::textFont(base, countStyle), &harnox::ColorScheme::onSurface);
+    setTextLook(*_label, harnox::textFont(base, harnox::typeScale::bodySmall), &harnox::ColorScheme::outline);
 }
 
 } // namespace pelloro

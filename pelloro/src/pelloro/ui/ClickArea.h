@@ -1,26 +1,24 @@
 #pragma once
 
-#include "pelloro/logic/ZelState.h"
+#include "harnox/platform/TickSource.h"
 #include "harnox/platform/WallClock.h"
-#include "pelloro/ui/InputEventTime.h"
 #include "harnox/state/ProviderContainer.h"
-#include "harnox/ui/ColorScheme.h"
+#include "pelloro/logic/PressSequence.h"
+#include "pelloro/logic/ZelState.h"
+#include "pelloro/ui/InputEventTime.h"
+#include "pelloro/ui/PadTexts.h"
 
 #include <QRectF>
-#include <QStaticText>
-#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
-
-class QPainter;
-class QRegion;
-class QVariantAnimation;
 
 namespace pelloro {
 
 class AppStrings;
+class PadFlash;
 
 /// The pad the user presses mouse buttons on. Every new press of the left, right or
 /// middle button inside its panel is recorded by the test controller and flashes
@@ -28,11 +26,15 @@ class AppStrings;
 /// digits, repainted every 500 ms so that the figure falls back when the presses
 /// stop.
 ///
-/// A press counts only when it starts a press sequence: while one button is held,
-/// pressing a second brings nothing new. When one event carries several buttons
-/// (a pen touching down with its barrel button held), left wins over right, right
-/// over middle; back, forward and other buttons count as nothing and do not flash.
-/// Touch and pen contacts arrive as left presses, synthesised by Qt.
+/// A press counts only when it starts a press sequence (PressSequence): while one
+/// button is held, pressing a second brings nothing new. When one event carries
+/// several buttons (a pen touching down with its barrel button held), left wins
+/// over right, right over middle; back, forward and other buttons count as nothing
+/// and do not flash (countedButton). Touch and pen contacts arrive as left presses,
+/// synthesised by Qt.
+///
+/// Colours are read from the theme when the pad paints; the flash and the refresh
+/// follow the interface's tick source.
 class ClickArea : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
@@ -40,14 +42,13 @@ class ClickArea : public QWidget {
 public:
     /// Room around the panel that is not the pad's.
     static constexpr int margin = 24;
-    static constexpr int flashMs = 90;
-    static constexpr int refreshMs = 500;
+    static constexpr std::chrono::milliseconds refreshInterval{500};
 
     explicit ClickArea(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
     ~ClickArea() override;
 
     /// Whether the press flash is on.
-    bool pressed() const { return _pressed; }
+    bool pressed() const;
     /// The presses of the last second at the wall clock's present time: the figure
     /// the next paint shows.
     std::int64_t figure() const;
@@ -57,7 +58,7 @@ public:
     QString caption() const;
     QString hint() const;
     /// Whether the periodic repaint runs (from showing until hiding).
-    bool refreshing() const { return _refreshTimer.isActive(); }
+    bool refreshing() const { return _refreshTicker.isActive(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -79,47 +80,28 @@ protected:
 private:
     bool _showsFocusRing() const;
     void _handlePress(const QMouseEvent& event);
-    void _onPointerDown(Qt::MouseButtons buttons, std::int64_t timeMs);
-    void _setPressed(bool pressed);
     void _refresh();
     /// The panel in whole pixels (the margin is whole pixels).
     QRect _panelArea() const;
-    /// The margin in the window's background and the panel in its current look.
-    void _paintPanel(QPainter& painter, const QRegion& dirty, const QRect& panel);
-    /// The figure, the caption and the hint, centred in the panel.
-    void _paintTexts(QPainter& painter, const QRect& panel);
-    /// Lays out the caption and the hint for `width` (kept until the texts, the
-    /// font or the width change).
-    void _layoutTexts(double width);
 
     harnox::state::ProviderContainer& _container;
     std::shared_ptr<const harnox::WallClock> _clock;
+    std::shared_ptr<harnox::TickSource> _ticks;
     /// Presses are timed by their input events, not by when they are handled.
     InputEventTime _eventTime;
     ZelState _state;
     const AppStrings* _strings = nullptr;
-    harnox::ColorScheme _scheme;
 
-    bool _pressed = false;
-    /// 0 shows the resting look, 1 the pressed look; animated between the two.
-    double _flashLevel = 0.0;
-    QVariantAnimation* _flashAnimation = nullptr;
-    QTimer _refreshTimer;
-    /// The buttons this pad last saw held, to tell a new press from an added button.
-    Qt::MouseButtons _heldButtons;
+    PressSequence _sequence;
+    PadFlash* _flash = nullptr;
+    harnox::Ticker _refreshTicker;
     std::int64_t _shownFigure = -1;
     /// Where the figure was last painted: a new figure repaints only this.
     QRect _figureArea;
-    QStaticText _caption;
-    QStaticText _hint;
-    double _textWidth = -1;
-    QFont _textFont;
-    QFont _figureFont;
-    double _figureHeight = 0;
+    PadTexts _texts;
 
     harnox::state::Subscription _stateSubscription;
     harnox::state::Subscription _stringsSubscription;
-    harnox::state::Subscription _schemeSubscription;
 };
 
 } // namespace pelloro

@@ -12,9 +12,10 @@ namespace pelloro {
 /// second now and at the peak, the last gap with the double-click verdict, the
 /// threshold slider, a short explanation and the reset button. It keeps nothing of
 /// its own: every figure comes from the test state and is set anew whenever the
-/// state, the language or the theme changes. Between those changes the current
-/// clicks-per-second figure keeps the value of the latest change (the pad shows the
-/// live one).
+/// state or the language changes; its colours are roles of the theme's scheme,
+/// which follow every change of the look by themselves. Between those changes the
+/// current clicks-per-second figure keeps the value of the latest change (the pad
+/// shows the live one).
 class ControlPanel : public QWidget {
     Q_OBJECT
 
@@ -33,16 +34,13 @@ private:
 
     /// Texts and figures from the test state and the language.
     void _showState();
-    /// Fonts and colours from the theme.
+    /// Fonts and the texts' colour roles.
     void _applyLook();
-    /// Fixes the verdict area's height for the current language and fonts.
-    void _reserveVerdictRoom();
 
     harnox::state::ProviderContainer& _container;
     std::unique_ptr<Parts> _parts;
     harnox::state::Subscription _stateSubscription;
     harnox::state::Subscription _stringsSubscription;
-    harnox::state::Subscription _schemeSubscription;
 };
 
 } // namespace pelloro

@@ -2,13 +2,13 @@
 
 #include "harnox/app/widgets/HarnoxApp.h"
 #include "harnox/app/widgets/HarnoxShell.h"
-#include "harnox/ui/ActiveColorScheme.h"
 #include "pelloro/ui/ClickArea.h"
 #include "pelloro/ui/ControlPanel.h"
 #include "pelloro/ui/ResultAnnouncer.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
 #include "pelloro/ui/sensor/SensorCheckEntry.h"
 #include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -17,28 +17,21 @@
 namespace pelloro {
 namespace {
 
-/// The 1 px line between the panel and the pad.
+/// The 1 px line between the panel and the pad, in the theme's outline variant.
 class Divider final : public QWidget {
 public:
-    Divider(harnox::state::ProviderContainer& container, QWidget* parent) : QWidget(parent), _container(container)
+    explicit Divider(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("divider"));
         setFixedWidth(1);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        _color = harnox::qColor(container.read(harnox::activeColorSchemeProvider).outlineVariant);
-        _schemeSubscription = container.listen(harnox::activeColorSchemeProvider, [this] {
-            _color = harnox::qColor(_container.read(harnox::activeColorSchemeProvider).outlineVariant);
-            update();
-        });
     }
 
 protected:
-    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).fillRect(rect(), _color); }
-
-private:
-    harnox::state::ProviderContainer& _container;
-    QColor _color;
-    harnox::state::Subscription _schemeSubscription;
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter(this).fillRect(rect(), harnox::qColor(harnox::currentColorScheme().outlineVariant));
+    }
 };
 
 } // namespace
@@ -57,7 +50,7 @@ PelloroHome::PelloroHome(harnox::state::ProviderContainer& container, QWidget* p
     _pad = new ClickArea(container, row);
     _pad->setProperty(harnox::startFocusProperty, true);
     rowLayout->addWidget(_panel);
-    rowLayout->addWidget(new Divider(container, row));
+    rowLayout->addWidget(new Divider(row));
     rowLayout->addWidget(_pad, 1);
 
     _shell = new harnox::HarnoxShell(container, row, this);

@@ -1,31 +1,30 @@
 #include "pelloro/ui/RoundedBox.h"
 
+#include "harnox/ui/widgets/QtColors.h"
+
 #include <QPainter>
 #include <QPen>
 
 namespace pelloro {
 
-RoundedBox::RoundedBox(double radius, QWidget* parent) : QWidget(parent), _radius(radius) {}
-
-void RoundedBox::setColors(const QColor& fill, const QColor& border)
+RoundedBox::RoundedBox(double radius, harnox::SchemeRole fill, harnox::SchemeRole border, QWidget* parent)
+    : QWidget(parent), _radius(radius), _fill(fill), _border(border)
 {
-    _fill = fill;
-    _border = border;
-    update();
 }
 
 void RoundedBox::paintEvent(QPaintEvent* /*event*/)
 {
+    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF box(rect());
-    if (_border.isValid()) {
+    if (_border != nullptr) {
         box.adjust(0.5, 0.5, -0.5, -0.5);
-        painter.setPen(QPen(_border, 1.0));
+        painter.setPen(QPen(harnox::qColor(scheme.*_border), 1.0));
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(_fill);
+    painter.setBrush(harnox::qColor(scheme.*_fill));
     painter.drawRoundedRect(box, _radius, _radius);
 }
 

@@ -1,29 +1,33 @@
 #include "pelloro/ui/ScreenText.h"
 
-#include <QPalette>
+#include <QLabel>
 #include <QWidget>
 
 namespace pelloro {
 
-QFont textStyle(const QFont& base, int pixelSize, QFont::Weight weight)
-{
-    QFont font(base);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-void setTextLook(QWidget& widget, const QFont& font, const QColor& color)
+void setTextLook(QWidget& widget, const QFont& font, harnox::SchemeRole role)
 {
     if (widget.font() != font) {
         widget.setFont(font);
     }
-    QPalette palette = widget.palette();
-    if (palette.color(QPalette::WindowText) != color || palette.color(QPalette::Text) != color) {
-        palette.setColor(QPalette::WindowText, color);
-        palette.setColor(QPalette::Text, color);
-        widget.setPalette(palette);
-    }
+    harnox::setSchemeTextColor(widget, role);
+}
+
+QLabel* wrappingLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* namedLabel(const QString& name, QWidget* parent, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    return label;
 }
 
 } // namespace pelloro

@@ -1,7 +1,8 @@
 #include "pelloro/ui/ThresholdSlider.h"
 
-#include "pelloro/ui/ScreenText.h"
 #include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -20,12 +21,10 @@ constexpr double handleRadius = 9.0;
 constexpr double haloRadius = 14.0;
 constexpr double stopRadius = 1.5;
 constexpr int sliderHeight = 30;
-/// How long the bubble stays after a change by key or wheel.
-constexpr int bubbleLingerMs = 1500;
 
 } // namespace
 
-/// The tooltip-like label over the handle.
+/// The tooltip-like label over the handle, in the primary colour.
 class ThresholdSlider::ValueBubble final : public QWidget {
 public:
     explicit ValueBubble(QWidget* parent) : QWidget(parent)
@@ -37,11 +36,9 @@ public:
 
     QString text() const { return _text; }
 
-    void setContent(const QString& text, const harnox::ColorScheme& scheme)
+    void setContent(const QString& text)
     {
         _text = text;
-        _fill = harnox::qColor(scheme.primary);
-        _ink = harnox::qColor(scheme.onPrimary);
         setAccessibleName(text);
         const QFontMetricsF metrics(_font(), this);
         resize(static_cast<int>(std::ceil(std::max(metrics.horizontalAdvance(text) + 2 * padding, 32.0))),
@@ -57,6 +54,7 @@ protected:
     {
         // The body hangs under the handle, the pointer on its top edge: below the
         // slider lies free room, above it the slider's label.
+        const harnox::ColorScheme& scheme = harnox::currentColorScheme();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF body(0, pointer, width(), height() - pointer);
@@ -68,9 +66,9 @@ protected:
         tip.lineTo(middle + pointer, body.top() + 1);
         tip.lineTo(middle, 0);
         tip.closeSubpath();
-        painter.fillPath(path.united(tip), _fill);
+        painter.fillPath(path.united(tip), harnox::qColor(scheme.primary));
         painter.setFont(_font());
-        painter.setPen(_ink);
+        painter.setPen(harnox::qColor(scheme.onPrimary));
         painter.drawText(body, Qt::AlignCenter, _text);
     }
 
@@ -78,14 +76,13 @@ private:
     static constexpr double padding = 10.0;
     static constexpr double verticalPadding = 4.0;
 
-    QFont _font() const { return textStyle(font(), typeScale::bodySmall, QFont::DemiBold); }
+    QFont _font() const { return harnox::textFont(font(), harnox::typeScale::bodySmall.withWeight(QFont::DemiBold)); }
 
     QString _text;
-    QColor _fill;
-    QColor _ink;
 };
 
-ThresholdSlider::ThresholdSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+ThresholdSlider::ThresholdSlider(std::shared_ptr<harnox::TickSource> ticks, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), _ticks(std::move(ticks))
 {
     setObjectName(QStringLiteral("thresholdSlider"));
     setRange(minimumMs, maximumMs);
@@ -99,7 +96,8 @@ ThresholdSlider::ThresholdSlider(QWidget* parent) : QSlider(Qt::Horizontal, pare
     _bubble = new ValueBubble(parent != nullptr ? parent : this);
 
     // Every action (drag, click, wheel, keys) lands on a stop before the value changes.
-    connect(this, &QAbstractSlider::actionTriggered, this, [this] { setSliderPosition(nearestStop(sliderPosition())); });
+    connect(this, &QAbstractSlider::actionTriggered, this,
+            [this] { setSliderPosition(nearestStop(sliderPosition())); });
     connect(this, &QAbstractSlider::valueChanged, this, [this](int value) {
         const int stop = nearestStop(value);
         if (stop != value) {
@@ -119,17 +117,14 @@ ThresholdSlider::ThresholdSlider(QWidget* parent) : QSlider(Qt::Horizontal, pare
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { _bubble->hide(); });
     // Keys and the wheel change the value without a drag: the bubble shows the new
     // value for a moment after each change.
-    _bubbleTimer.setSingleShot(true);
-    _bubbleTimer.setInterval(bubbleLingerMs);
-    connect(&_bubbleTimer, &QTimer::timeout, this, [this] {
-        if (!isSliderDown()) {
-            _bubble->hide();
-        }
-    });
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (action != SliderMove && !isSliderDown()) {
             _showBubble();
-            _bubbleTimer.start();
+            _bubbleTimer = _ticks->after(bubbleLinger, [this] {
+                if (!isSliderDown()) {
+                    _bubble->hide();
+                }
+            });
         }
     });
     connect(this, &QAbstractSlider::sliderMoved, this, [this] { _placeBubble(); });
@@ -168,13 +163,6 @@ void ThresholdSlider::showThreshold(std::int64_t thresholdMs)
     if (changed) {
         _placeBubble();
     }
-}
-
-void ThresholdSlider::setScheme(const harnox::ColorScheme& scheme)
-{
-    _scheme = scheme;
-    _placeBubble();
-    update();
 }
 
 QSize ThresholdSlider::sizeHint() const
@@ -266,7 +254,7 @@ void ThresholdSlider::_placeBubble()
 
 void ThresholdSlider::_fitBubble()
 {
-    _bubble->setContent(QString::number(_thresholdMs), _scheme);
+    _bubble->setContent(QString::number(_thresholdMs));
     const QWidget* host = _bubble->parentWidget();
     const double centre = _centreOf(sliderPosition());
     const QPoint anchor = mapTo(host, QPoint(static_cast<int>(std::lround(centre)), height() / 2));
@@ -297,25 +285,28 @@ void ThresholdSlider::moveEvent(QMoveEvent* event)
 
 void ThresholdSlider::paintEvent(QPaintEvent* /*event*/)
 {
+    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor primary = harnox::qColor(_scheme.primary);
+    const QColor primary = harnox::qColor(scheme.primary);
     const double y = height() / 2.0;
     const double start = _centreOf(minimum());
     const double end = _centreOf(maximum());
     const double handle = _centreOf(sliderPosition());
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(harnox::qColor(_scheme.surfaceContainerHighest));
-    painter.drawRoundedRect(QRectF(start - trackHeight / 2, y - trackHeight / 2, end - start + trackHeight, trackHeight),
-                            trackHeight / 2, trackHeight / 2);
+    painter.setBrush(harnox::qColor(scheme.surfaceContainerHighest));
+    painter.drawRoundedRect(
+        QRectF(start - trackHeight / 2, y - trackHeight / 2, end - start + trackHeight, trackHeight), trackHeight / 2,
+        trackHeight / 2);
     painter.setBrush(primary);
-    painter.drawRoundedRect(QRectF(start - trackHeight / 2, y - trackHeight / 2, handle - start + trackHeight, trackHeight),
-                            trackHeight / 2, trackHeight / 2);
+    painter.drawRoundedRect(
+        QRectF(start - trackHeight / 2, y - trackHeight / 2, handle - start + trackHeight, trackHeight),
+        trackHeight / 2, trackHeight / 2);
 
-    QColor passedStop = harnox::qColor(_scheme.onPrimary);
+    QColor passedStop = harnox::qColor(scheme.onPrimary);
     passedStop.setAlphaF(0.75f);
-    const QColor comingStop = harnox::qColor(_scheme.outline);
+    const QColor comingStop = harnox::qColor(scheme.outline);
     for (int stop = minimum(); stop <= maximum(); stop += stepMs) {
         const double x = _centreOf(stop);
         if (std::abs(x - handle) < handleRadius) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "harnox/ui/ColorScheme.h"
+#include "harnox/platform/TickSource.h"
 
 #include <QSlider>
-#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace pelloro {
 
@@ -13,7 +14,8 @@ namespace pelloro {
 /// 50 ms. Dragging, clicking on the track, the wheel and the arrow keys all land on
 /// a stop; every new stop reached is reported once through `stopReached`. While the
 /// handle is dragged, and for a moment after a change by key or wheel, a small
-/// bubble under it shows the threshold without unit.
+/// bubble under it shows the threshold without unit. Colours are read from the
+/// theme when it paints; the bubble's moment follows the interface's tick source.
 class ThresholdSlider : public QSlider {
     Q_OBJECT
 
@@ -21,15 +23,16 @@ public:
     static constexpr int minimumMs = 250;
     static constexpr int maximumMs = 900;
     static constexpr int stepMs = 50;
+    /// How long the bubble stays after a change by key or wheel.
+    static constexpr std::chrono::milliseconds bubbleLinger{1500};
 
     /// The bubble is placed in `parent`, so that it may stand above the slider.
-    explicit ThresholdSlider(QWidget* parent);
+    ThresholdSlider(std::shared_ptr<harnox::TickSource> ticks, QWidget* parent);
     ~ThresholdSlider() override;
 
     /// Shows `thresholdMs`; a value outside the track puts the handle at the nearest
     /// end. Reports nothing.
     void showThreshold(std::int64_t thresholdMs);
-    void setScheme(const harnox::ColorScheme& scheme);
 
     /// The stop nearest to `ms`, halves away from zero, within the track.
     static int nearestStop(double ms);
@@ -74,11 +77,11 @@ private:
     /// Sizes the bubble to the current value and puts it over the handle.
     void _fitBubble();
 
-    harnox::ColorScheme _scheme;
+    std::shared_ptr<harnox::TickSource> _ticks;
     std::int64_t _thresholdMs = 500;
     int _shownValue = 500;
     ValueBubble* _bubble = nullptr;
-    QTimer _bubbleTimer;
+    harnox::Ticker _bubbleTimer;
     /// Where the pointer held the handle, from its centre, during a drag.
     double _grabOffset = 0;
 };

@@ -1,5 +1,8 @@
 #include "pelloro/ui/TopFade.h"
 
+#include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,12 +23,6 @@ TopFade::TopFade(QScrollArea& area, QWidget& keep) : QWidget(&area), _area(area)
     _follow();
 }
 
-void TopFade::setColor(const QColor& color)
-{
-    _color = color;
-    update();
-}
-
 bool TopFade::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
@@ -36,9 +33,10 @@ bool TopFade::eventFilter(QObject* watched, QEvent* event)
 
 void TopFade::paintEvent(QPaintEvent* /*event*/)
 {
+    const QColor color = harnox::qColor(harnox::currentColorScheme().surfaceContainerLowest);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0.0, _color);
-    QColor clear = _color;
+    gradient.setColorAt(0.0, color);
+    QColor clear = color;
     clear.setAlpha(0);
     gradient.setColorAt(1.0, clear);
     QPainter(this).fillRect(rect(), gradient);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 
 class QScrollArea;
@@ -8,15 +7,14 @@ class QScrollArea;
 namespace pelloro {
 
 /// A soft edge over the top of a scrolled area, so that a block scrolled to its
-/// end reads as scrolled rather than cut.
+/// end reads as scrolled rather than cut: from the screen's background (the
+/// theme's lowest surface container) to clear.
 class TopFade final : public QWidget {
 public:
     static constexpr int fadeHeight = 18;
 
     /// Fades the top of `area` above `keep`, which is never faded.
     TopFade(QScrollArea& area, QWidget& keep);
-
-    void setColor(const QColor& color);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,7 +25,6 @@ private:
 
     QScrollArea& _area;
     QWidget& _keep;
-    QColor _color;
 };
 
 } // namespace pelloro

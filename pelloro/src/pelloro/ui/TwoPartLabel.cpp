@@ -1,5 +1,7 @@
 #include "pelloro/ui/TwoPartLabel.h"
 
+#include "harnox/ui/widgets/QtColors.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTextCharFormat>
@@ -21,14 +23,14 @@ TwoPartLabel::TwoPartLabel(QWidget* parent) : QLabel(parent)
     setWordWrap(true);
 }
 
-void TwoPartLabel::setParts(const QString& lead, const QString& rest, const QColor& restColor)
+void TwoPartLabel::setParts(const QString& lead, const QString& rest, harnox::SchemeRole restRole)
 {
-    if (lead == _lead && rest == _rest && restColor == _restColor) {
+    if (lead == _lead && rest == _rest && restRole == _restRole) {
         return;
     }
     _lead = lead;
     _rest = rest;
-    _restColor = restColor;
+    _restRole = restRole;
     _layoutWidth = -1;
     // The plain text, for screen readers and for QLabel's own bookkeeping; this
     // label paints and measures itself.
@@ -49,7 +51,9 @@ const QTextLayout& TwoPartLabel::_layoutAt(int width) const
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     QTextCharFormat coloured;
-    coloured.setForeground(_restColor);
+    if (_restRole != nullptr) {
+        coloured.setForeground(harnox::qColor(harnox::currentColorScheme().*_restRole));
+    }
     const int restStart = static_cast<int>(_lead.size() + separator.size());
     _layout.setFormats({{0, static_cast<int>(_lead.size()), bold},
                         {restStart, static_cast<int>(_rest.size()), coloured}});
@@ -101,7 +105,8 @@ void TwoPartLabel::paintEvent(QPaintEvent* /*event*/)
 
 void TwoPartLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
+    // A new theme, and every step of its animated change, comes as a new palette.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         _layoutWidth = -1;
     }
     QLabel::changeEvent(event);

@@ -1,121 +1,49 @@
 #include "harnox/app/widgets/HarnoxApp.h"
 
 #include "harnox/app/AppSpec.h"
-#include "harnox/ui/widgets/QtText.h"
 #include "harnox/app/HarnoxLocaleController.h"
+#include "harnox/app/widgets/QtTranslation.h"
+#include "harnox/app/widgets/ThemeTransition.h"
+#include "harnox/platform/widgets/QtTickSource.h"
 #include "harnox/ui/ActiveColorScheme.h"
 #include "harnox/ui/ThemeModeController.h"
-#include "harnox/ui/ColorSchemeLerp.h"
-#include "harnox/ui/widgets/HarnoxTheme.h"
+#include "harnox/ui/widgets/QtText.h"
 #include "harnox/ui/widgets/SystemBrightness.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
-#include <QTranslator>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace harnox {
-namespace {
-
-// Length of the animated change between the light and the dark look.
-constexpr int themeChangeMs = 200;
-
-
-} // namespace
 
 struct HarnoxApp::Parts {
     Parts(state::ProviderContainer& owner, HomeBuilder homeBuilder)
-        : container(owner), builder(std::move(homeBuilder))
+        : container(owner), builder(std::move(homeBuilder)), look(owner, owner.read(tickSourceProvider))
     {
     }
 
     state::ProviderContainer& container;
     HomeBuilder builder;
-    QVBoxLayout* layout = nullptr;
     QPointer<QWidget> home;
     std::shared_ptr<SystemBrightness> system;
-    QVariantAnimation animation;
+    ThemeTransition look;
+    QtTranslation qtTexts;
     bool focusPlaced = false;
-    ColorScheme from;
-    ColorScheme to;
-    std::unique_ptr<QTranslator> translator;
     state::Subscription specSubscription;
     state::Subscription localeSubscription;
     state::Subscription themeModeSubscription;
 
-    Brightness targetBrightness()
+    // The look the theme mode asks for; in "system" mode, the system's preference.
+    const ColorScheme& targetScheme()
     {
         switch (container.read(themeModeProvider)) {
         case ThemeMode::light:
-            return Brightness::light;
+            return harnoxColorScheme(Brightness::light);
         case ThemeMode::dark:
-            return Brightness::dark;
+            return harnoxColorScheme(Brightness::dark);
         case ThemeMode::system:
             break;
         }
-        return system ? system->brightness() : Brightness::light;
-    }
-
-    // Makes `scheme` the look in force: published for custom-painted widgets and
-    // given to the application's palette and style. The style draws from the
-    // scheme at paint time, so every step of an animated change is a repaint,
-    // with no restyling of the widgets.
-    //
-    // The application is given the look first: widgets that set their own
-    // colours on the change do so after it.
-    void show(const ColorScheme& scheme, bool settled)
-    {
-        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            HarnoxTheme theme = scheme.brightness == Brightness::dark ? HarnoxTheme::dark() : HarnoxTheme::light();
-            theme.scheme = scheme;
-            if (settled) {
-                theme.apply(*app);
-            } else {
-                theme.applyPalette(*app);
-            }
-        }
-        container.notifier(activeColorSchemeProvider).show(scheme);
-    }
-
-    // Moves to the look the theme mode (and in "system" mode the system's
-    // preference) asks for; with `animate`, over 200 ms through mixed schemes.
-    void updateLook(bool animate)
-    {
-        const ColorScheme& target = harnoxColorScheme(targetBrightness());
-        const bool running = animation.state() == QAbstractAnimation::Running;
-        if (running && to == target) {
-            return;
-        }
-        const ColorScheme current = container.read(activeColorSchemeProvider);
-        animation.stop();
-        if (!animate || current == target) {
-            to = target;
-            show(target, true);
-            return;
-        }
-        // A change during a change starts from the colours shown at that moment.
-        from = current;
-        to = target;
-        animation.start();
-    }
-
-    void applyLanguage(HarnoxLocale locale)
-    {
-        const QLocale qtLocale(qString(localeCode(locale)));
-        QLocale::setDefault(qtLocale);
-        // Qt's own texts (standard buttons, dialogs) in the same language, where
-        // Qt has them; a language variant (pt_BR, zh_CN) serves its language.
-        auto next = std::make_unique<QTranslator>();
-        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        const bool loaded = next->load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
-        translator.reset();
-        if (loaded) {
-            translator = std::move(next);
-            QCoreApplication::installTranslator(translator.get());
-        }
+        return harnoxColorScheme(system ? system->brightness() : Brightness::light);
     }
 };
 
@@ -132,30 +60,23 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
     if (parts.system) {
         connect(parts.system.get(), &SystemBrightness::changed, this, [this] {
             if (_parts->container.read(themeModeProvider) == ThemeMode::system) {
-                _parts->updateLook(true);
+                _parts->look.moveTo(_parts->targetScheme(), true);
             }
         });
     }
-    parts.animation.setDuration(themeChangeMs);
-    parts.animation.setStartValue(0.0);
-    parts.animation.setEndValue(1.0);
-    connect(&parts.animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        const double t = value.toDouble();
-        _parts->show(lerpColorScheme(_parts->from, _parts->to, t), t >= 1.0);
-    });
 
     // The language entry's first resolution happens here, before the first screen.
-    parts.applyLanguage(container.read(harnoxLocaleProvider));
-    parts.updateLook(false);
+    parts.qtTexts.apply(container.read(harnoxLocaleProvider));
+    parts.look.moveTo(parts.targetScheme(), false);
 
-    parts.layout = new QVBoxLayout(this);
-    parts.layout->setContentsMargins(0, 0, 0, 0);
-    parts.layout->setSpacing(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     if (parts.builder) {
         parts.home = parts.builder(parts.container, this);
     }
     if (parts.home != nullptr) {
-        parts.layout->addWidget(parts.home);
+        layout->addWidget(parts.home);
     }
 
     parts.specSubscription = container.listen(appSpecProvider, [this] {
@@ -165,15 +86,13 @@ HarnoxApp::HarnoxApp(state::ProviderContainer& container, HomeBuilder home, QWid
     // entries it watches; Qt's own widgets follow the translator installed here.
     // Nothing is rebuilt, so nothing open is lost.
     parts.localeSubscription = container.listen(harnoxLocaleProvider, [this] {
-        _parts->applyLanguage(_parts->container.read(harnoxLocaleProvider));
+        _parts->qtTexts.apply(_parts->container.read(harnoxLocaleProvider));
     });
-    parts.themeModeSubscription = container.listen(themeModeProvider, [this] { _parts->updateLook(true); });
+    parts.themeModeSubscription =
+        container.listen(themeModeProvider, [this] { _parts->look.moveTo(_parts->targetScheme(), true); });
 }
 
-HarnoxApp::~HarnoxApp()
-{
-    _parts->animation.stop();
-}
+HarnoxApp::~HarnoxApp() = default;
 
 void HarnoxApp::showEvent(QShowEvent* event)
 {

@@ -1,31 +1,22 @@
 #pragma once
 
+#include "harnox/app/widgets/HarnoxMenuEntry.h"
 #include "harnox/state/ProviderContainer.h"
 
-#include <QKeySequence>
-#include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <memory>
+#include <vector>
 
 namespace harnox {
 
-/// An entry a product adds to the overflow menu, listed after About.
-struct HarnoxMenuEntry {
-    /// The action's object name and value.
-    QString name;
-    /// The label in the current language; asked at every opening of the menu.
-    std::function<QString()> label;
-    /// Shown beside the label; the product binds the key itself.
-    QKeySequence shortcut;
-    std::function<void()> onChosen;
-};
+class FooterBar;
+class HeaderBar;
 
 /// The frame around the product's screen: the header bar (badge, name, version,
 /// theme button, language menu, overflow menu with About), the content area
 /// holding `child`, and the footer strip linking to the maker's feedback page.
-/// It keeps no state of its own: everything it shows follows the state container.
+/// It keeps no state of its own: its texts follow the state container, its
+/// colours the look in force, both in place.
 class HarnoxShell : public QWidget {
     Q_OBJECT
 
@@ -43,10 +34,11 @@ private:
     void _refresh();
     void _orderTabStops();
 
-    struct Parts;
-
+    state::ProviderContainer& _container;
     QWidget* _child;
-    std::unique_ptr<Parts> _parts;
+    HeaderBar* _header;
+    FooterBar* _footer;
+    std::vector<state::Subscription> _subscriptions;
 };
 
 } // namespace harnox

@@ -1,8 +1,8 @@
 #include "harnox/ui/widgets/HarnoxLogo.h"
 
 #include "harnox/app/AppSpec.h"
-#include "harnox/ui/ActiveColorScheme.h"
 #include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -32,7 +32,7 @@ QString initialOf(const std::string& company)
 } // namespace
 
 HarnoxLogo::HarnoxLogo(state::ProviderContainer& container, double size, QWidget* parent)
-    : QWidget(parent), _container(container), _size(size > 0 ? size : 0)
+    : QWidget(parent), _size(size > 0 ? size : 0)
 {
     const std::string company = container.read(appSpecProvider).company;
     _initial = initialOf(company);
@@ -41,7 +41,6 @@ HarnoxLogo::HarnoxLogo(state::ProviderContainer& container, double size, QWidget
     setAttribute(Qt::WA_TranslucentBackground);
     // Screen readers name the maker rather than spell one letter.
     setAccessibleName(QString::fromUtf8(company.data(), qsizetype(company.size())));
-    _schemeSubscription = container.listen(activeColorSchemeProvider, [this] { update(); });
 }
 
 QSize HarnoxLogo::sizeHint() const
@@ -52,7 +51,7 @@ QSize HarnoxLogo::sizeHint() const
 
 void HarnoxLogo::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = _container.read(activeColorSchemeProvider);
+    const ColorScheme& scheme = currentColorScheme();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -8,7 +8,8 @@ namespace harnox {
 
 /// The maker's square badge: a rounded square filled with a gradient from the
 /// scheme's primary colour (top left) to its tertiary colour (bottom right), with
-/// the maker's initial in the middle in on-primary. Follows the active scheme.
+/// the maker's initial in the middle in on-primary, in the colours of the look in
+/// force when it is painted.
 class HarnoxLogo : public QWidget {
     Q_OBJECT
 
@@ -30,10 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    state::ProviderContainer& _container;
     double _size;
     QString _initial;
-    state::Subscription _schemeSubscription;
 };
 
 } // namespace harnox

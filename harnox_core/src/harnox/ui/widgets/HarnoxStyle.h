@@ -6,6 +6,8 @@
 
 namespace harnox {
 
+struct StyleParts;
+
 /// The shapes of the theme drawn over Fusion: outlined, filled and text push
 /// buttons, round icon buttons, menus, tooltips, text inputs, sliders, thin
 /// scroll bars, cards and dividers. Every colour is a role of the theme's scheme,
@@ -15,7 +17,11 @@ namespace harnox {
 /// The sizes are those of the box model the shapes were first written in: a
 /// push button is 36 px tall with a 1 px border (a 2 px ring when it has the
 /// keyboard focus, at the same size), an icon button keeps 8 px around its icon,
-/// a menu entry is `menuItemHeight` tall.
+/// a menu entry is the theme's `menuItemHeight` tall; the style's own sizes are
+/// in StyleMetrics.h. Each kind of
+/// control has its rules in a file of its own (ButtonStyle.cpp, MenuStyle.cpp,
+/// ...; see ControlStyle.h); this class asks them in turn and leaves to Fusion
+/// what none of them draws.
 class HarnoxStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -39,7 +45,8 @@ public:
                             const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
@@ -48,6 +55,8 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
 
 private:
+    StyleParts _parts() const;
+
     HarnoxTheme _theme;
 };
 

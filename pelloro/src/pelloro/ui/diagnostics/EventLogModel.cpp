@@ -1,5 +1,7 @@
 #include "pelloro/ui/diagnostics/EventLogModel.h"
 
+#include "harnox/ui/widgets/QtColors.h"
+#include "harnox/ui/widgets/ThemeColors.h"
 #include "pelloro/l10n/DiagnosticsWording.h"
 #include "pelloro/ui/ScreenText.h"
 
@@ -17,14 +19,6 @@ void EventLogModel::setTexts(const AppStrings& strings)
     beginResetModel();
     _strings = &strings;
     endResetModel();
-}
-
-void EventLogModel::setFlagColor(const QColor& color)
-{
-    _flagColor = color;
-    if (_rows > 0) {
-        emit dataChanged(index(0, 0), index(_rows - 1, Column::columns - 1), {Qt::ForegroundRole});
-    }
 }
 
 void EventLogModel::refresh()
@@ -72,7 +66,8 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        return logged.flagged && _flagColor.isValid() ? QVariant(_flagColor) : QVariant();
+        // Read when the view paints, which a new theme's palette makes it do.
+        return logged.flagged ? QVariant(harnox::qColor(harnox::currentColorScheme().error)) : QVariant();
     default:
         return {};
     }
@@ -144,7 +139,8 @@ QString EventLogModel::_actionName(const LoggedInput& logged) const
     }
     QString text = qText(name);
     if (logged.flagged) {
-        text += QStringLiteral(" · ") + qText(logged.source == InputSource::wheel ? texts.reversalFlag : texts.bounceFlag);
+        text +=
+            QStringLiteral(" · ") + qText(logged.source == InputSource::wheel ? texts.reversalFlag : texts.bounceFlag);
     }
     return text;
 }

@@ -4,7 +4,6 @@
 #include "pelloro/logic/SwitchDiagnostics.h"
 
 #include <QAbstractTableModel>
-#include <QColor>
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +12,8 @@ namespace pelloro {
 
 /// The diagnostics' event log as a table, newest event first: time since the
 /// first event, the button or the wheel, what happened (with a bounce or a
-/// reversal marked), and the gap to the previous event of that source.
+/// reversal marked, in the theme's error colour), and the gap to the previous
+/// event of that source.
 class EventLogModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ public:
     explicit EventLogModel(const SwitchDiagnostics& diagnostics, QObject* parent = nullptr);
 
     void setTexts(const AppStrings& strings);
-    void setFlagColor(const QColor& color);
     /// Takes up what the diagnostics hold now.
     void refresh();
 
@@ -38,7 +37,6 @@ private:
 
     const SwitchDiagnostics& _diagnostics;
     const AppStrings* _strings = nullptr;
-    QColor _flagColor;
     int _rows = 0;
     std::optional<std::int64_t> _origin;
 };

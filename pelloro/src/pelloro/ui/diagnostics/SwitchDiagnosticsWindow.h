@@ -1,17 +1,15 @@
 #pragma once
 
-#include "pelloro/logic/SwitchDiagnostics.h"
+#include "harnox/platform/TickSource.h"
 #include "harnox/state/ProviderContainer.h"
+#include "pelloro/logic/SwitchDiagnostics.h"
 
-#include <QTimer>
 #include <QWidget>
 
-#include <array>
+#include <chrono>
 #include <memory>
 
 class QLabel;
-class QPushButton;
-class QSlider;
 class QTableView;
 
 namespace harnox {
@@ -22,22 +20,25 @@ namespace pelloro {
 
 class AppStrings;
 class DiagnosticsPressArea;
+class EventLogActions;
 class EventLogModel;
+class SwitchFigures;
 
 /// The switch diagnostics in a window of their own, beside the test screen and
-/// without touching its figures: a press area, per button the presses,
-/// releases, hold times, shortest gap, chatter and a verdict in plain words, the
-/// wheel's notches and reversals, the bounce window (kept in the settings), and
-/// the event log with Clear and Export.
+/// without touching its figures: a press area, the figures per button and of the
+/// wheel with the bounce window (SwitchFigures), and the event log with Clear and
+/// Export (EventLogActions).
 ///
 /// Input is recorded as it comes; the figures and the log are brought up to
-/// date at most every `refreshMs`, so a flood of events costs one refresh per
-/// period, not one per event; a closed (hidden) window does not refresh.
+/// date at most every `refreshInterval` (on the interface's tick source), so a
+/// flood of events costs one refresh per period, not one per event; a closed
+/// (hidden) window does not refresh. The window follows a new language through
+/// the texts it watches and a new theme through the palette.
 class SwitchDiagnosticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int refreshMs = 50;
+    static constexpr std::chrono::milliseconds refreshInterval{50};
 
     explicit SwitchDiagnosticsWindow(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
     ~SwitchDiagnosticsWindow() override;
@@ -54,49 +55,34 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void _applyTexts();
+    /// The window's own background and text colours from the theme.
     void _applyColors();
-    void _setBounceWindow(int ms);
-    void _chooseExportFile();
-
-    struct ButtonRow {
-        QLabel* name = nullptr;
-        QLabel* presses = nullptr;
-        QLabel* releases = nullptr;
-        QLabel* hold = nullptr;
-        QLabel* gap = nullptr;
-        QLabel* chatter = nullptr;
-        QLabel* verdict = nullptr;
-    };
 
     harnox::state::ProviderContainer& _container;
+    std::shared_ptr<harnox::TickSource> _ticks;
     const AppStrings* _strings = nullptr;
     /// The app's run, shared with every window shown for it.
     std::shared_ptr<SwitchDiagnostics> _run;
     SwitchDiagnostics& _diagnostics;
     std::uint64_t _shownRevision = ~std::uint64_t{0};
+    /// Set while the window gives itself the theme's colours, whose new palette
+    /// comes back as a change of its own.
+    bool _applyingColors = false;
 
     DiagnosticsPressArea* _pressArea = nullptr;
-    std::array<QLabel*, 6> _buttonColumns{};
-    std::array<ButtonRow, allSwitchButtons.size()> _rows{};
-    harnox::HarnoxSectionHeader* _wheelHeader = nullptr;
-    std::array<QLabel*, 5> _wheelColumns{};
-    std::array<QLabel*, 5> _wheelValues{};
-    QLabel* _bounceLabel = nullptr;
-    QSlider* _bounceSlider = nullptr;
+    SwitchFigures* _figures = nullptr;
     harnox::HarnoxSectionHeader* _logHeader = nullptr;
     EventLogModel* _logModel = nullptr;
     QTableView* _logView = nullptr;
-    QPushButton* _clearButton = nullptr;
-    QPushButton* _exportButton = nullptr;
-    QLabel* _status = nullptr;
+    EventLogActions* _actions = nullptr;
     QLabel* _linuxNote = nullptr;
-    QTimer _refreshTimer;
+    harnox::Ticker _refreshTicker;
 
     harnox::state::Subscription _stringsSubscription;
-    harnox::state::Subscription _schemeSubscription;
 };
 
 } // namespace pelloro
