@@ -9,6 +9,7 @@
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/SystemBrightness.h"
+#include "harnox/platform/widgets/QtTickSource.h"
 #include "pelloro/input/ReportQueue.h"
 #include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/sensor/CpiPage.h"
@@ -100,7 +101,8 @@ bool renderSensorCheck(const QString& folder, ThemeMode mode, HarnoxLocale local
         settingsServiceProvider.overrideWithValue(
             std::shared_ptr<SettingsService>(std::make_shared<MemorySettingsService>())),
         systemBrightnessProvider.overrideWithValue(std::make_shared<FixedBrightness>()),
-        pelloro::liveInputProvider.overrideWithValue(pelloro::makeLiveInput(choose)),
+        pelloro::liveInputProvider.overrideWithValue(
+            pelloro::makeLiveInput(choose, std::make_shared<harnox::QtTickSource>())),
     });
     container.notifier(themeModeProvider).set(mode);
     container.notifier(harnoxLocaleProvider).set(locale);

@@ -122,7 +122,7 @@ TEST_F(InPlaceChangeTest, ANewLanguageReachesEveryWindowWithoutRebuildingAnythin
     const std::map<QString, QString> changed = textsOf(*app);
     const auto germanSource = std::make_shared<input::testing::FakeSourceProbe>();
     harnox::state::ProviderContainer german{{
-        liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(germanSource))),
+        liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(germanSource), ticks)),
         harnox::appSpecProvider.overrideWithValue(container.read(harnox::appSpecProvider)),
         harnox::settingsServiceProvider.overrideWithValue(
             std::shared_ptr<harnox::SettingsService>(std::make_shared<harnox::MemorySettingsService>())),

@@ -122,7 +122,7 @@ protected:
     /// The precise source of the app: a fake that the test feeds.
     std::shared_ptr<input::testing::FakeSourceProbe> source = std::make_shared<input::testing::FakeSourceProbe>();
     mutable harnox::state::ProviderContainer container{{
-        liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(source))),
+        liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(source), ticks)),
         harnox::appSpecProvider.overrideWithValue(harnox::AppSpec{
             "pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
         harnox::settingsServiceProvider.overrideWithValue(settings),

@@ -269,5 +269,32 @@ TEST_F(SensorCheckTest, TheKeyboardReachesEveryControlInReadingOrderAndEachHasAN
     EXPECT_EQ(order, expected) << order.join(QLatin1Char(',')).toStdString();
 }
 
+TEST_F(SensorCheckTest, ReportsGatherBeforeTheyAreShownAndTheFiguresFollowAtTheirOwnPaceWhileOpen)
+{
+    using std::chrono::milliseconds;
+    SensorCheckWindow& window = openWindow();
+    source->queue->addDevice({0, "Mouse"});
+    source->queue->push(steady(0, 1000, 400, 5'000'000));
+    QCoreApplication::sendPostedEvents(); // the source's thread asks the interface thread
+    ticks->advance(milliseconds(liveDeliveryMs - 1));
+    EXPECT_EQ(window.run().devices().size(), 0u) << "still gathering";
+    ticks->advance(milliseconds(1));
+    ASSERT_EQ(window.run().devices().size(), 1u);
+
+    // The graphs follow at every frame, the figures at every sixth.
+    for (int frame = 1; frame < SensorCheckWindow::figuresEveryFrames; ++frame) {
+        ticks->advance(SensorCheckWindow::refreshInterval);
+    }
+    EXPECT_EQ(label(window, "reportRate"), QStringLiteral("—"));
+    ticks->advance(SensorCheckWindow::refreshInterval);
+    EXPECT_EQ(label(window, "reportRate"), QStringLiteral("1000 Hz"));
+
+    // Closed, it neither reads nor redraws.
+    window.close();
+    EXPECT_EQ(source->queue, nullptr);
+    ticks->advance(SensorCheckWindow::refreshInterval * SensorCheckWindow::figuresEveryFrames);
+    EXPECT_EQ(label(window, "reportRate"), QStringLiteral("1000 Hz"));
+}
+
 } // namespace
 } // namespace pelloro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harnox/platform/TickSource.h"
 #include "pelloro/input/LiveInput.h"
 #include "harnox/state/ProviderContainer.h"
 
@@ -14,9 +15,10 @@ inline constexpr int liveDeliveryMs = 4;
 
 /// A live input service whose deliveries run in the event loop of the thread
 /// that makes it (the interface thread): the source's thread asks, and the
-/// interface thread hands out what gathered `liveDeliveryMs` later. Tests that
-/// feed a source call `deliver()` themselves rather than wait.
-std::shared_ptr<input::LiveInput> makeLiveInput(input::LiveInput::Choose choose);
+/// interface thread hands out what gathered `liveDeliveryMs` later on `ticks`.
+/// Tests that feed a source call `deliver()` themselves, or advance their ticks.
+std::shared_ptr<input::LiveInput> makeLiveInput(input::LiveInput::Choose choose,
+                                                std::shared_ptr<harnox::TickSource> ticks);
 
 /// The app's one live input service, on the most precise source the system
 /// offers (`chooseInputSource`); made on first use, it lives as long as the app.

@@ -2,6 +2,7 @@
 
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/ui/ScreenText.h"
 
 #include <QPainter>
@@ -59,7 +60,7 @@ void CpiPad::paintEvent(QPaintEvent* /*event*/)
         painter.setPen(QPen(ink, (i == 0 || i == ticks) ? 2.0 : 1.0));
         painter.drawLine(QPointF(x, base), QPointF(x, base - length));
     }
-    painter.setFont(textStyle(font(), typeScale::bodySmall));
+    painter.setFont(harnox::textFont(font(), harnox::typeScale::bodySmall));
     painter.setPen(ink);
     // The marks' labels stand centred under them, kept inside the pad.
     const auto underMark = [&](double x, const QString& text) {
@@ -80,7 +81,7 @@ void CpiPad::paintEvent(QPaintEvent* /*event*/)
     head.closeSubpath();
     painter.fillPath(head, ink);
 
-    painter.setFont(textStyle(font(), typeScale::bodyMedium, _underWay ? QFont::DemiBold : QFont::Normal));
+    painter.setFont(harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(_underWay ? QFont::DemiBold : QFont::Normal)));
     painter.setPen(harnox::qColor(_underWay ? scheme.onPrimaryContainer : scheme.onSurface));
     const QRectF text(box.left() + 16, box.top() + 10, box.width() - 32, arrowY - box.top() - 18);
     painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, _line);

@@ -3,6 +3,7 @@
 #include "harnox/ui/widgets/HarnoxSectionHeader.h"
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/l10n/DecimalText.h"
 #include "pelloro/l10n/FillIn.h"
@@ -55,7 +56,7 @@ bool systemMeasuresInInches()
 CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cpiPage"));
-    _intro = namedLabel(QStringLiteral("cpiIntro"), this, true);
+    _intro = wrappingLabel(QStringLiteral("cpiIntro"), this);
     _distanceLabel = namedLabel(QStringLiteral("distanceLabel"), this);
     _distance = new QComboBox(this);
     _distance->setObjectName(QStringLiteral("distance"));
@@ -104,7 +105,7 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
     _spread = namedLabel(QStringLiteral("cpiSpread"), this);
     _driftCaption = namedLabel(QStringLiteral("cpiDriftCaption"), this);
     _drift = namedLabel(QStringLiteral("cpiDrift"), this);
-    _firmness = namedLabel(QStringLiteral("cpiFirmness"), this, true);
+    _firmness = wrappingLabel(QStringLiteral("cpiFirmness"), this);
     auto* result = new QGridLayout();
     result->setHorizontalSpacing(12);
     result->setVerticalSpacing(2);
@@ -128,6 +129,7 @@ CpiPage::CpiPage(harnox::state::ProviderContainer& container, QWidget* parent) :
     layout->addLayout(result);
     // The pad takes the mouse, not the keyboard: the distance, then the passes.
     setTabOrder(_distance, _passes);
+    _applyLooks();
 }
 
 sensor::CpiDistance CpiPage::distance() const
@@ -159,24 +161,22 @@ void CpiPage::applyTexts(const AppStrings& strings)
     _drift->setAccessibleName(qText(texts.cpiDrift));
 }
 
-void CpiPage::applyColors()
+void CpiPage::_applyLooks()
 {
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
-    const QFont small = textStyle(font(), typeScale::bodySmall);
-    const QFont body = textStyle(font(), typeScale::bodyMedium);
-    const QFont figure = textStyle(font(), typeScale::bodyMedium, QFont::DemiBold);
-    setTextLook(*_intro, body, harnox::qColor(scheme.onSurfaceVariant));
-    setTextLook(*_distanceLabel, body, harnox::qColor(scheme.onSurface));
-    setTextLook(*_device, body, harnox::qColor(scheme.onSurfaceVariant));
-    setTextLook(*_cpi, textStyle(font(), typeScale::displaySmall, QFont::Medium), harnox::qColor(scheme.onSurface));
+    const QFont small = harnox::textFont(font(), harnox::typeScale::bodySmall);
+    const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
+    const QFont figure = harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(QFont::DemiBold));
+    setTextLook(*_intro, body, &harnox::ColorScheme::onSurfaceVariant);
+    setTextLook(*_distanceLabel, body, &harnox::ColorScheme::onSurface);
+    setTextLook(*_device, body, &harnox::ColorScheme::onSurfaceVariant);
+    setTextLook(*_cpi, harnox::textFont(font(), harnox::typeScale::displaySmall.withWeight(QFont::Medium)), &harnox::ColorScheme::onSurface);
     for (QLabel* caption : {_spreadCaption, _driftCaption}) {
-        setTextLook(*caption, small, harnox::qColor(scheme.onSurfaceVariant));
+        setTextLook(*caption, small, &harnox::ColorScheme::onSurfaceVariant);
     }
     for (QLabel* value : {_spread, _drift}) {
-        setTextLook(*value, figure, harnox::qColor(scheme.onSurface));
+        setTextLook(*value, figure, &harnox::ColorScheme::onSurface);
     }
-    setTextLook(*_firmness, small, harnox::qColor(scheme.onSurfaceVariant));
-    _pad->update();
+    setTextLook(*_firmness, small, &harnox::ColorScheme::onSurfaceVariant);
 }
 
 void CpiPage::showRun(const sensor::SensorCheckRun& run)

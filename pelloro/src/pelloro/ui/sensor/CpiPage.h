@@ -34,7 +34,6 @@ public:
     CpiPage(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
 
     void applyTexts(const AppStrings& strings);
-    void applyColors();
     void showRun(const sensor::SensorCheckRun& run);
 
     sensor::CpiDistance distance() const;
@@ -44,6 +43,8 @@ signals:
     void distanceChanged();
 
 private:
+    /// Fonts and scheme roles, which follow every change of the look by themselves.
+    void _applyLooks();
     const AppStrings* _strings = nullptr;
     QLabel* _intro = nullptr;
     QLabel* _distanceLabel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/ui/ScreenText.h"
 
 #include <QPainter>
@@ -85,7 +86,7 @@ void IntervalHistogramView::paintEvent(QPaintEvent* /*event*/)
             painter.fillRect(QRectF(plot.left() + x, plot.bottom() - height, barWidth, height), bars);
         }
     }
-    painter.setFont(textStyle(font(), typeScale::bodySmall));
+    painter.setFont(harnox::textFont(font(), harnox::typeScale::bodySmall));
     painter.setPen(harnox::qColor(scheme.outline));
     if (_histogram.counts.empty()) {
         return; // nothing measured: no axis to label

@@ -2,6 +2,7 @@
 
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/ui/ScreenText.h"
 
 #include <QPainter>
@@ -78,7 +79,7 @@ void IntervalTraceView::paintEvent(QPaintEvent* /*event*/)
         const double px = plot.left() + x + 0.5;
         painter.drawLine(QPointF(px, yOf(shortest)), QPointF(px, std::min(yOf(longest), yOf(shortest) - 1)));
     }
-    painter.setFont(textStyle(font(), typeScale::bodySmall));
+    painter.setFont(harnox::textFont(font(), harnox::typeScale::bodySmall));
     if (_nominalMs) {
         const double y = yOf(static_cast<std::int64_t>(std::llround(*_nominalMs * 1000.0)));
         painter.setPen(QPen(harnox::qColor(scheme.tertiary), 1, Qt::DashLine));

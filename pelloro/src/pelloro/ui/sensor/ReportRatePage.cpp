@@ -3,6 +3,7 @@
 #include "harnox/ui/widgets/HarnoxSectionHeader.h"
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/l10n/DecimalText.h"
 #include "pelloro/l10n/FillIn.h"
@@ -45,7 +46,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
             emit devicePicked(static_cast<input::DeviceIndex>(_devices->item(row)->data(Qt::UserRole).toUInt()));
         }
     });
-    _noDevices = namedLabel(QStringLiteral("noDevices"), this, true);
+    _noDevices = wrappingLabel(QStringLiteral("noDevices"), this);
     _noDevices->setFixedHeight(deviceListHeight);
     _noDevices->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -70,7 +71,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
                                                         "spread",      "missed",       "reports",        "bunched"};
     for (std::size_t i = 0; i < figureCount; ++i) {
         Figure& figure = _figures[i];
-        figure.caption = namedLabel(QString::fromLatin1(names[i]) + QStringLiteral("Caption"), this, true);
+        figure.caption = wrappingLabel(QString::fromLatin1(names[i]) + QStringLiteral("Caption"), this);
         figure.value = namedLabel(QString::fromLatin1(names[i]), this);
         figure.value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         const int row = static_cast<int>(i / 2);
@@ -84,7 +85,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
     figures->setColumnStretch(3, 3);
     figures->setColumnStretch(4, 2);
 
-    _guidance = namedLabel(QStringLiteral("guidance"), this, true);
+    _guidance = wrappingLabel(QStringLiteral("guidance"), this);
 
     _histogramHeader = new harnox::HarnoxSectionHeader(container, {}, this);
     _histogram = new IntervalHistogramView(this);
@@ -109,6 +110,7 @@ ReportRatePage::ReportRatePage(harnox::state::ProviderContainer& container, QWid
     layout->addLayout(figures);
     layout->addWidget(new LabelSlot(*_guidance, this));
     layout->addLayout(graphs, 1);
+    _applyLooks();
 }
 
 void ReportRatePage::applyTexts(const AppStrings& strings)
@@ -139,19 +141,18 @@ void ReportRatePage::applyTexts(const AppStrings& strings)
     _trace->setAxisLabel(label);
 }
 
-void ReportRatePage::applyColors()
+void ReportRatePage::_applyLooks()
 {
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
-    setTextLook(*_rate, textStyle(font(), typeScale::displayLarge, QFont::Medium), harnox::qColor(scheme.onSurface));
-    const QFont small = textStyle(font(), typeScale::bodySmall);
-    const QFont body = textStyle(font(), typeScale::bodyMedium);
-    const QFont figure = textStyle(font(), typeScale::bodyMedium, QFont::DemiBold);
-    setTextLook(*_noDevices, body, harnox::qColor(scheme.onSurfaceVariant));
+    setTextLook(*_rate, harnox::textFont(font(), harnox::typeScale::displayLarge.withWeight(QFont::Medium)), &harnox::ColorScheme::onSurface);
+    const QFont small = harnox::textFont(font(), harnox::typeScale::bodySmall);
+    const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
+    const QFont figure = harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(QFont::DemiBold));
+    setTextLook(*_noDevices, body, &harnox::ColorScheme::onSurfaceVariant);
     for (Figure& each : _figures) {
-        setTextLook(*each.caption, small, harnox::qColor(scheme.onSurfaceVariant));
-        setTextLook(*each.value, figure, harnox::qColor(scheme.onSurface));
+        setTextLook(*each.caption, small, &harnox::ColorScheme::onSurfaceVariant);
+        setTextLook(*each.value, figure, &harnox::ColorScheme::onSurface);
     }
-    setTextLook(*_guidance, body, harnox::qColor(scheme.onSurfaceVariant));
+    setTextLook(*_guidance, body, &harnox::ColorScheme::onSurfaceVariant);
 }
 
 void ReportRatePage::showRun(const sensor::SensorCheckRun& run, const QString& note)

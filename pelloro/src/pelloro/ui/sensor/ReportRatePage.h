@@ -42,7 +42,6 @@ public:
     ReportRatePage(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
 
     void applyTexts(const AppStrings& strings);
-    void applyColors();
     /// Shows `run`, figures and graphs; `note` goes first under the figures (why
     /// the run stopped).
     void showRun(const sensor::SensorCheckRun& run, const QString& note);
@@ -56,6 +55,8 @@ signals:
     void devicePicked(input::DeviceIndex device);
 
 private:
+    /// Fonts and scheme roles, which follow every change of the look by themselves.
+    void _applyLooks();
     void _showDevices(const sensor::SensorCheckRun& run);
     void _setTraceSeconds(int seconds);
     /// Draws the histogram and the trace; returns the latest interval as shown.

@@ -3,6 +3,7 @@
 #include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/l10n/DecimalText.h"
 #include "pelloro/l10n/FillIn.h"
@@ -11,6 +12,7 @@
 #include "pelloro/recording/AnalyseCommand.h"
 #include "pelloro/sensor/SensorCheckFiles.h"
 #include "harnox/platform/Utf8Path.h"
+#include "harnox/platform/widgets/QtTickSource.h"
 #include "harnox/services/SettingsFileSystem.h"
 #include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/LabelSlot.h"
@@ -45,17 +47,18 @@ QPushButton* makeButton(const QString& name, QWidget* parent)
 } // namespace
 
 SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent, Qt::Window), _container(container), _live(container.read(liveInputProvider))
+    : QWidget(parent, Qt::Window), _container(container), _ticks(container.read(harnox::tickSourceProvider)),
+      _live(container.read(liveInputProvider))
 {
     setObjectName(QStringLiteral("sensorCheck"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(760, 600);
     _strings = container.read(appStringsProvider);
 
-    _sourceLine = namedLabel(QStringLiteral("sourceLine"), this, true);
+    _sourceLine = wrappingLabel(QStringLiteral("sourceLine"), this);
     _howTo = makeButton(QStringLiteral("sourceHowTo"), this);
     harnox::setHarnoxStyleProperty(*_howTo, "harnoxButton", QStringLiteral("text"));
-    _problem = namedLabel(QStringLiteral("problemLine"), this, true);
+    _problem = wrappingLabel(QStringLiteral("problemLine"), this);
     auto* source = new QHBoxLayout();
     source->setSpacing(8);
     source->addWidget(_sourceLine, 1);
@@ -86,7 +89,7 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
     connect(_openButton, &QPushButton::clicked, this, [this] { _chooseRecording(); });
     _exportButton = makeButton(QStringLiteral("exportButton"), this);
     connect(_exportButton, &QPushButton::clicked, this, [this] { _chooseExportFile(); });
-    _status = namedLabel(QStringLiteral("status"), this, true);
+    _status = wrappingLabel(QStringLiteral("status"), this);
     _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* actions = new QHBoxLayout();
     actions->setSpacing(8);
@@ -105,14 +108,16 @@ SensorCheckWindow::SensorCheckWindow(harnox::state::ProviderContainer& container
     layout->addWidget(_tabs, 1);
     layout->addLayout(actions);
 
+    // Scheme roles follow every change of the look by themselves.
+    const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
+    setTextLook(*_sourceLine, body, &harnox::ColorScheme::onSurfaceVariant);
+    setTextLook(*_problem, harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(QFont::DemiBold)),
+                &harnox::ColorScheme::error);
     _applyTexts();
-    _applyColors();
     _stringsSubscription = container.listen(appStringsProvider, [this] {
         _strings = _container.read(appStringsProvider);
         _applyTexts();
     });
-    _refreshTimer.setInterval(refreshMs);
-    connect(&_refreshTimer, &QTimer::timeout, this, [this] { _tick(); });
 }
 
 SensorCheckWindow::~SensorCheckWindow() = default;
@@ -123,7 +128,7 @@ void SensorCheckWindow::_tick()
         return;
     }
     // The graphs move at the frame rate; the figures change only as fast as they can be read.
-    if (++_ticks % figuresEveryTicks == 0 || _tabs->currentWidget() != _ratePage) {
+    if (++_frames % figuresEveryFrames == 0 || _tabs->currentWidget() != _ratePage) {
         refresh();
     } else {
         _ratePage->showGraphs(*_run);
@@ -138,25 +143,16 @@ void SensorCheckWindow::showEvent(QShowEvent* event)
         _use = _live->use(*this);
     }
     refresh();
-    _refreshTimer.start();
+    _refreshTicker = _ticks->every(refreshInterval, [this] { _tick(); });
 }
 
 void SensorCheckWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    _refreshTimer.stop();
+    _refreshTicker.stop();
     if (!event->spontaneous()) {
         // Closed: the source goes unless another window reads it.
         _use.reset();
-    }
-}
-
-void SensorCheckWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        // Every step of a change of look comes with a new palette.
-        _applyColors();
     }
 }
 
@@ -238,18 +234,6 @@ void SensorCheckWindow::_applyTexts()
     refresh();
 }
 
-void SensorCheckWindow::_applyColors()
-{
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
-    const QFont body = textStyle(font(), typeScale::bodyMedium);
-    setTextLook(*_sourceLine, body, harnox::qColor(scheme.onSurfaceVariant));
-    setTextLook(*_problem, textStyle(font(), typeScale::bodyMedium, QFont::DemiBold), harnox::qColor(scheme.error));
-    setTextLook(*_status, body, harnox::qColor(_statusFailure ? scheme.error : scheme.onSurfaceVariant));
-    _ratePage->applyColors();
-    _cpiPage->applyColors();
-    _sourcePage->applyColors();
-}
-
 void SensorCheckWindow::_startOrStop()
 {
     if (_recording) {
@@ -276,9 +260,8 @@ void SensorCheckWindow::_setStatus(const QString& text, bool failure)
     _statusFailure = failure;
     _status->setText(text);
     _lostShown = _run->lost();
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
-    setTextLook(*_status, textStyle(font(), typeScale::bodyMedium),
-                harnox::qColor(failure ? scheme.error : scheme.onSurfaceVariant));
+    setTextLook(*_status, harnox::textFont(font(), harnox::typeScale::bodyMedium),
+                failure ? &harnox::ColorScheme::error : &harnox::ColorScheme::onSurfaceVariant);
 }
 
 void SensorCheckWindow::_chooseExportFile()

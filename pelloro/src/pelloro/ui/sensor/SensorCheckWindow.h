@@ -4,7 +4,8 @@
 #include "pelloro/sensor/SensorCheckRun.h"
 #include "harnox/state/ProviderContainer.h"
 
-#include <QTimer>
+#include "harnox/platform/TickSource.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -30,16 +31,17 @@ class SourcePage;
 /// the moment it opens; closed, it lets the source go (and opened again, it
 /// starts a new run). A recording opened in it is analysed as if it were live,
 /// until Start returns to the live source. What comes is added at once; the
-/// window's graphs are brought up to date at most every `refreshMs`, its figures
-/// every `figuresEveryTicks` of those, and only while it is visible.
+/// window's graphs are brought up to date at most every `refreshInterval` (on the
+/// interface's tick source), its figures
+/// every `figuresEveryFrames` of those, and only while it is visible.
 class SensorCheckWindow : public QWidget, private input::LiveInputListener {
     Q_OBJECT
 
 public:
-    static constexpr int refreshMs = 33;
+    static constexpr harnox::TickSource::Duration refreshInterval{33};
     /// The figures and texts are brought up to date every this many frames
     /// (five times a second), the graphs at every frame.
-    static constexpr int figuresEveryTicks = 6;
+    static constexpr int figuresEveryFrames = 6;
 
     explicit SensorCheckWindow(harnox::state::ProviderContainer& container, QWidget* parent = nullptr);
     ~SensorCheckWindow() override;
@@ -62,7 +64,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void sourceChanged() override;
@@ -70,7 +71,6 @@ private:
 
     void _tick();
     void _applyTexts();
-    void _applyColors();
     void _startOrStop();
     void _chooseExportFile();
     void _chooseRecording();
@@ -80,6 +80,7 @@ private:
 
     harnox::state::ProviderContainer& _container;
     const AppStrings* _strings = nullptr;
+    const std::shared_ptr<harnox::TickSource> _ticks;
     std::shared_ptr<input::LiveInput> _live;
     input::LiveInput::Use _use;
     std::uint64_t _generation = 0;
@@ -88,7 +89,7 @@ private:
     std::optional<QString> _recording;
     std::uint64_t _shownRevision = ~std::uint64_t{0};
     std::uint64_t _lostShown = 0;
-    std::uint64_t _ticks = 0;
+    std::uint64_t _frames = 0;
 
     QLabel* _sourceLine = nullptr;
     QPushButton* _howTo = nullptr;
@@ -103,7 +104,7 @@ private:
     QPushButton* _exportButton = nullptr;
     QLabel* _status = nullptr;
     bool _statusFailure = false;
-    QTimer _refreshTimer;
+    harnox::Ticker _refreshTicker;
 
     harnox::state::Subscription _stringsSubscription;
 };

@@ -2,6 +2,7 @@
 
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
+#include "harnox/ui/widgets/TypeScale.h"
 #include "pelloro/input/SourceChoice.h"
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/ui/ScreenText.h"
@@ -18,11 +19,11 @@ namespace pelloro {
 SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sourcePage"));
-    _source = namedLabel(QStringLiteral("sourceDescription"), this, true);
-    _meaning = namedLabel(QStringLiteral("timesMeaning"), this, true);
-    _xwayland = namedLabel(QStringLiteral("xwaylandNote"), this, true);
-    _accessHint = namedLabel(QStringLiteral("accessHint"), this, true);
-    _command = namedLabel(QStringLiteral("accessCommand"), this, true);
+    _source = wrappingLabel(QStringLiteral("sourceDescription"), this);
+    _meaning = wrappingLabel(QStringLiteral("timesMeaning"), this);
+    _xwayland = wrappingLabel(QStringLiteral("xwaylandNote"), this);
+    _accessHint = wrappingLabel(QStringLiteral("accessHint"), this);
+    _command = wrappingLabel(QStringLiteral("accessCommand"), this);
     // One command, shown on two lines at its "&&" so that neither line wraps inside a path.
     QString command = qText(input::deviceAccessCommand);
     command.replace(QStringLiteral(" && "), QStringLiteral(" &&\n"));
@@ -37,7 +38,7 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
     _copy->setObjectName(QStringLiteral("copyCommand"));
     connect(_copy, &QPushButton::clicked, this,
             [] { QGuiApplication::clipboard()->setText(qText(input::deviceAccessCommand)); });
-    _inputGroup = namedLabel(QStringLiteral("inputGroupNote"), this, true);
+    _inputGroup = wrappingLabel(QStringLiteral("inputGroupNote"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 0);
@@ -50,6 +51,7 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent)
     layout->addWidget(_copy, 0, Qt::AlignLeft);
     layout->addWidget(_inputGroup);
     layout->addStretch(1);
+    _applyLooks();
 }
 
 void SourcePage::applyTexts(const AppStrings& strings)
@@ -63,20 +65,18 @@ void SourcePage::applyTexts(const AppStrings& strings)
     _inputGroup->setText(qText(texts.inputGroupNote));
 }
 
-void SourcePage::applyColors()
+void SourcePage::_applyLooks()
 {
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
-    const QFont body = textStyle(font(), typeScale::bodyMedium);
-    setTextLook(*_source, textStyle(font(), typeScale::titleMedium, QFont::DemiBold), harnox::qColor(scheme.onSurface));
+    const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
+    setTextLook(*_source, harnox::textFont(font(), harnox::typeScale::titleMedium.withWeight(QFont::DemiBold)), &harnox::ColorScheme::onSurface);
     for (QLabel* paragraph : {_meaning, _xwayland, _accessHint, _inputGroup}) {
-        setTextLook(*paragraph, body, harnox::qColor(scheme.onSurfaceVariant));
+        setTextLook(*paragraph, body, &harnox::ColorScheme::onSurfaceVariant);
     }
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(typeScale::bodySmall + 1);
-    setTextLook(*_command, mono, harnox::qColor(scheme.onSurface));
-    QPalette look = _command->palette();
-    look.setColor(QPalette::Window, harnox::qColor(scheme.surfaceContainerHigh));
-    _command->setPalette(look);
+    mono.setPixelSize(harnox::typeScale::bodySmall.pixelSize + 1);
+    setTextLook(*_command, mono, &harnox::ColorScheme::onSurface);
+    // A code box: the palette's high surface container, which follows the look.
+    _command->setBackgroundRole(QPalette::Midlight);
 }
 
 void SourcePage::showSource(const QString& line, const input::LiveSourceState& state)

@@ -23,11 +23,12 @@ public:
     explicit SourcePage(QWidget* parent = nullptr);
 
     void applyTexts(const AppStrings& strings);
-    void applyColors();
     /// `line` is the source line the window shows (a recording's, or the live one's).
     void showSource(const QString& line, const input::LiveSourceState& state);
 
 private:
+    /// Fonts and scheme roles, which follow every change of the look by themselves.
+    void _applyLooks();
     QLabel* _source = nullptr;
     QLabel* _meaning = nullptr;
     QLabel* _xwayland = nullptr;
