@@ -81,7 +81,8 @@ void CpiPad::paintEvent(QPaintEvent* /*event*/)
     head.closeSubpath();
     painter.fillPath(head, ink);
 
-    painter.setFont(harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(_underWay ? QFont::DemiBold : QFont::Normal)));
+    const QFont::Weight weight = _underWay ? QFont::DemiBold : QFont::Normal;
+    painter.setFont(harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(weight)));
     painter.setPen(harnox::qColor(_underWay ? scheme.onPrimaryContainer : scheme.onSurface));
     const QRectF text(box.left() + 16, box.top() + 10, box.width() - 32, arrowY - box.top() - 18);
     painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, _line);

@@ -169,7 +169,8 @@ void CpiPage::_applyLooks()
     setTextLook(*_intro, body, &harnox::ColorScheme::onSurfaceVariant);
     setTextLook(*_distanceLabel, body, &harnox::ColorScheme::onSurface);
     setTextLook(*_device, body, &harnox::ColorScheme::onSurfaceVariant);
-    setTextLook(*_cpi, harnox::textFont(font(), harnox::typeScale::displaySmall.withWeight(QFont::Medium)), &harnox::ColorScheme::onSurface);
+    setTextLook(*_cpi, harnox::textFont(font(), harnox::typeScale::displaySmall.withWeight(QFont::Medium)),
+                &harnox::ColorScheme::onSurface);
     for (QLabel* caption : {_spreadCaption, _driftCaption}) {
         setTextLook(*caption, small, &harnox::ColorScheme::onSurfaceVariant);
     }

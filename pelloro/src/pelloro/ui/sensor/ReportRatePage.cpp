@@ -143,7 +143,8 @@ void ReportRatePage::applyTexts(const AppStrings& strings)
 
 void ReportRatePage::_applyLooks()
 {
-    setTextLook(*_rate, harnox::textFont(font(), harnox::typeScale::displayLarge.withWeight(QFont::Medium)), &harnox::ColorScheme::onSurface);
+    setTextLook(*_rate, harnox::textFont(font(), harnox::typeScale::displayLarge.withWeight(QFont::Medium)),
+                &harnox::ColorScheme::onSurface);
     const QFont small = harnox::textFont(font(), harnox::typeScale::bodySmall);
     const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
     const QFont figure = harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(QFont::DemiBold));

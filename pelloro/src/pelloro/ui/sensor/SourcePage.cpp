@@ -68,7 +68,8 @@ void SourcePage::applyTexts(const AppStrings& strings)
 void SourcePage::_applyLooks()
 {
     const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
-    setTextLook(*_source, harnox::textFont(font(), harnox::typeScale::titleMedium.withWeight(QFont::DemiBold)), &harnox::ColorScheme::onSurface);
+    setTextLook(*_source, harnox::textFont(font(), harnox::typeScale::titleMedium.withWeight(QFont::DemiBold)),
+                &harnox::ColorScheme::onSurface);
     for (QLabel* paragraph : {_meaning, _xwayland, _accessHint, _inputGroup}) {
         setTextLook(*paragraph, body, &harnox::ColorScheme::onSurfaceVariant);
     }
