@@ -17,7 +17,7 @@
 #include "harnox/state/ProviderContainer.h"
 #include "pelloro/ui/ClickArea.h"
 #include "pelloro/ui/PelloroHome.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ColorSchemeLerp.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
 
@@ -111,7 +111,6 @@ void themeFrame(benchmark::State& state)
         harnox::HarnoxTheme theme = harnox::HarnoxTheme::light();
         theme.scheme = harnox::lerpColorScheme(light, dark, t);
         theme.applyPalette(*qApp);
-        screen.container.notifier(harnox::activeColorSchemeProvider).show(theme.scheme);
         // Qt hands the new palette to the widgets from its event queue; the
         // repaints they ask for then go out together.
         QApplication::processEvents();

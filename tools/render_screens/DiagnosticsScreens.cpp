@@ -7,7 +7,7 @@
 #include "harnox/services/MemorySettingsService.h"
 #include "harnox/services/SettingsService.h"
 #include "harnox/state/ProviderContainer.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
@@ -112,7 +112,6 @@ bool renderDiagnostics(const QString& folder, ThemeMode mode, HarnoxLocale local
     // What the app root does for the look in force.
     const bool dark = mode == ThemeMode::dark;
     (dark ? HarnoxTheme::dark() : HarnoxTheme::light()).apply(*qApp);
-    container.notifier(activeColorSchemeProvider).show(harnoxColorScheme(dark ? Brightness::dark : Brightness::light));
 
     pelloro::SwitchDiagnosticsWindow window(container);
     window.resize(1000, 720);

@@ -1,5 +1,5 @@
 #include "FrameTestApp.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxLogo.h"
 #include "harnox/ui/widgets/HarnoxSectionHeader.h"

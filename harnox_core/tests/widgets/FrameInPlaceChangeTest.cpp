@@ -5,7 +5,7 @@
 #include "WidgetTestSupport.h"
 #include "harnox/app/HarnoxLocaleController.h"
 #include "harnox/app/widgets/HarnoxAboutDialog.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"

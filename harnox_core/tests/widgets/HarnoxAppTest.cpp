@@ -3,7 +3,7 @@
 #include "FrameTestApp.h"
 #include "WidgetTestSupport.h"
 #include "harnox/app/widgets/HarnoxShell.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ColorSchemeLerp.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxStyle.h"
@@ -138,7 +138,6 @@ TEST_F(HarnoxAppTest, ThemeChangeAnimatesOver200MillisecondsThroughMixedLooks)
     // time, and the last one settles exactly on the target.
     test.step(150ms);
     expectShown(dark);
-    EXPECT_EQ(test.frame.container.read(activeColorSchemeProvider), dark);
     EXPECT_EQ(test.frame.ticks->waiting(), 0u);
     EXPECT_EQ(qobject_cast<const HarnoxStyle*>(qApp->style())->theme(), HarnoxTheme::dark());
 }

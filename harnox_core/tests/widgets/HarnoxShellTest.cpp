@@ -3,7 +3,7 @@
 #include "FrameTestApp.h"
 #include "WidgetTestSupport.h"
 #include "harnox/app/widgets/HarnoxAboutDialog.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxIcons.h"
 #include "harnox/ui/widgets/QtColors.h"

@@ -1,4 +1,4 @@
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ColorSchemeLerp.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/QtColors.h"

@@ -56,4 +56,7 @@ struct ColorScheme {
 /// take the same roles from the same palettes at different tones.
 ColorScheme colorSchemeFromSeed(Argb seed, Brightness brightness);
 
+/// The scheme of the maker's seed for `brightness`, computed once per process.
+const ColorScheme& harnoxColorScheme(Brightness brightness);
+
 } // namespace harnox

@@ -5,7 +5,7 @@
 #include "harnox/app/widgets/QtTranslation.h"
 #include "harnox/app/widgets/ThemeTransition.h"
 #include "harnox/platform/widgets/QtTickSource.h"
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/QtText.h"
 #include "harnox/ui/widgets/SystemBrightness.h"
@@ -17,7 +17,7 @@ namespace harnox {
 
 struct HarnoxApp::Parts {
     Parts(state::ProviderContainer& owner, HomeBuilder homeBuilder)
-        : container(owner), builder(std::move(homeBuilder)), look(owner, owner.read(tickSourceProvider))
+        : container(owner), builder(std::move(homeBuilder)), look(owner.read(tickSourceProvider))
     {
     }
 

@@ -1,6 +1,6 @@
 #include "harnox/app/widgets/ThemeTransition.h"
 
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/ColorSchemeLerp.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/ThemeColors.h"
@@ -20,8 +20,7 @@ constexpr TickSource::Duration frameInterval = 16ms;
 
 } // namespace
 
-ThemeTransition::ThemeTransition(state::ProviderContainer& container, std::shared_ptr<TickSource> ticks)
-    : _container(container), _ticks(std::move(ticks))
+ThemeTransition::ThemeTransition(std::shared_ptr<TickSource> ticks) : _ticks(std::move(ticks))
 {
 }
 
@@ -65,7 +64,6 @@ void ThemeTransition::_show(const ColorScheme& scheme, bool settled)
             theme.applyPalette(*app);
         }
     }
-    _container.notifier(activeColorSchemeProvider).show(scheme);
 }
 
 } // namespace harnox

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "harnox/platform/TickSource.h"
-#include "harnox/state/ProviderContainer.h"
 #include "harnox/ui/ColorScheme.h"
 
 #include <memory>
@@ -12,15 +11,14 @@ namespace harnox {
 /// goes to the application's style and palette, from which every widget of
 /// every window takes its colours (the style draws from the scheme when it
 /// paints; widgets read the roles the palette lacks through currentColorScheme),
-/// so each step of a change is a repaint, with no restyling. Each scheme shown
-/// is also published in the entry `activeColorSchemeProvider`.
+/// so each step of a change is a repaint, with no restyling.
 ///
 /// The frames come from `ticks`, each showing the mix for the time that has
 /// passed, so a late frame never slows the change; the last settles on the
 /// target. A new target during a change starts from the colours on screen.
 class ThemeTransition {
 public:
-    ThemeTransition(state::ProviderContainer& container, std::shared_ptr<TickSource> ticks);
+    explicit ThemeTransition(std::shared_ptr<TickSource> ticks);
     ~ThemeTransition();
     ThemeTransition(const ThemeTransition&) = delete;
     ThemeTransition& operator=(const ThemeTransition&) = delete;
@@ -33,7 +31,6 @@ private:
     void _show(const ColorScheme& scheme, bool settled);
     void _step();
 
-    state::ProviderContainer& _container;
     std::shared_ptr<TickSource> _ticks;
     Ticker _frames;
     TickSource::Duration _started{0};

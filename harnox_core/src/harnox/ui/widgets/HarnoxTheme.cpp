@@ -1,6 +1,6 @@
 #include "harnox/ui/widgets/HarnoxTheme.h"
 
-#include "harnox/ui/ActiveColorScheme.h"
+#include "harnox/ui/ColorScheme.h"
 #include "harnox/ui/widgets/HarnoxStyle.h"
 #include "harnox/ui/widgets/QtColors.h"
 
