@@ -5,7 +5,6 @@
 #include "harnox/services/MemorySettingsService.h"
 #include "harnox/services/SettingsService.h"
 #include "harnox/state/ProviderContainer.h"
-#include "harnox/ui/ActiveColorScheme.h"
 #include "harnox/ui/ThemeModeController.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
 #include "harnox/ui/widgets/SystemBrightness.h"
@@ -108,7 +107,6 @@ bool renderSensorCheck(const QString& folder, ThemeMode mode, HarnoxLocale local
     container.notifier(harnoxLocaleProvider).set(locale);
     const bool dark = mode == ThemeMode::dark;
     (dark ? HarnoxTheme::dark() : HarnoxTheme::light()).apply(*qApp);
-    container.notifier(activeColorSchemeProvider).show(harnoxColorScheme(dark ? Brightness::dark : Brightness::light));
 
     pelloro::SensorCheckWindow window(container);
     window.resize(680, 480);
