@@ -1,8 +1,9 @@
-// Renders the whole home screen and the switch diagnostics' window, frame included, in the light and the dark look,
+// Renders the whole home screen, the switch diagnostics' window and the sensor check's tabs, frame included, in the light and the dark look,
 // in several languages and at the default and the smallest window size, to PNG
 // files for a look by eye; at the default size also the About dialog with its
 // licences shown. Runs offscreen; usage: render_screens OUTPUT_FOLDER
 #include "DiagnosticsScreens.h"
+#include "SensorScreens.h"
 #include "harnox/app/AppSpec.h"
 #include "harnox/app/HarnoxLocaleController.h"
 #include "harnox/app/widgets/HarnoxAboutDialog.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
                 allWritten = render(folder, mode, locale, size) && allWritten;
             }
             allWritten = renderDiagnostics(folder, mode, locale) && allWritten;
+            allWritten = renderSensorCheck(folder, mode, locale) && allWritten;
         }
     }
     return allWritten ? 0 : 1;

@@ -4,6 +4,8 @@
 
 #include "pelloro/l10n/AppStrings.h"
 
+#include "l10n/Occurrences.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -19,14 +21,7 @@ using harnox::HarnoxLocale;
 
 constexpr std::string_view noBreakSpace = "\u00A0";
 
-std::size_t occurrences(std::string_view text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) {
-        ++count;
-    }
-    return count;
-}
+using testing::occurrences;
 
 // The first code point of UTF-8 text and its length in bytes.
 std::pair<char32_t, std::size_t> firstCodePoint(std::string_view text)

@@ -8,6 +8,8 @@
 #include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
+#include "pelloro/ui/sensor/SensorCheckEntry.h"
+#include "pelloro/ui/sensor/SensorCheckWindow.h"
 
 #include <QAbstractButton>
 #include <QTableView>
@@ -100,6 +102,7 @@ TEST_F(InPlaceChangeTest, ANewLanguageReachesEveryWindowWithoutRebuildingAnythin
     open();
     SwitchDiagnosticsWindow& window = openDiagnostics();
     recordABounce(window);
+    SensorCheckWindow& sensor = openSensorCheck(container, *home);
     const QPointer<QWidget> homeBefore = home;
     const QPointer<QWidget> windowBefore = &window;
 
@@ -112,10 +115,14 @@ TEST_F(InPlaceChangeTest, ANewLanguageReachesEveryWindowWithoutRebuildingAnythin
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tastendiagnose"));
     EXPECT_EQ(window.diagnostics().button(SwitchButton::left).chatter, 1);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("chatter-left"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(sensor.windowTitle(), QStringLiteral("Sensorprüfung"));
+    EXPECT_EQ(source->starts, 1) << "the sensor check goes on reading the same source";
 
     // The texts of every window are exactly those of an app started in German.
     const std::map<QString, QString> changed = textsOf(*app);
+    const auto germanSource = std::make_shared<input::testing::FakeSourceProbe>();
     harnox::state::ProviderContainer german{{
+        liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(germanSource), ticks)),
         harnox::appSpecProvider.overrideWithValue(container.read(harnox::appSpecProvider)),
         harnox::settingsServiceProvider.overrideWithValue(
             std::shared_ptr<harnox::SettingsService>(std::make_shared<harnox::MemorySettingsService>())),
@@ -136,6 +143,7 @@ TEST_F(InPlaceChangeTest, ANewLanguageReachesEveryWindowWithoutRebuildingAnythin
     freshRun.press(SwitchButton::left, 5'084'000);
     freshRun.release(SwitchButton::left, 5'160'000);
     freshWindow.refresh();
+    openSensorCheck(german, *qobject_cast<PelloroHome*>(fresh.home()));
     const std::map<QString, QString> started = textsOf(fresh);
     for (const auto& [where, text] : started) {
         const auto found = changed.find(where);
@@ -151,6 +159,7 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     open();
     SwitchDiagnosticsWindow& window = openDiagnostics();
     recordABounce(window);
+    SensorCheckWindow& sensor = openSensorCheck(container, *home);
     const QPointer<QWidget> windowBefore = &window;
 
     // Dark, then back while the change is under way, then dark again and two
@@ -174,6 +183,11 @@ TEST_F(InPlaceChangeTest, ANewLookAndQuickChangesKeepTheDiagnosticsAndEndInTheLa
     EXPECT_EQ(window.windowTitle(), qText(korean.diagnostics().windowTitle));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), harnox::qColor(dark.surfaceContainerLowest));
     EXPECT_EQ(pad().caption(), qText(korean.cpsHeader()));
+    EXPECT_EQ(sensor.windowTitle(), qText(korean.sensor().windowTitle));
+    // The window takes its colours from each new palette, which reaches it when the event loop runs.
+    const auto* sourceLine = sensor.findChild<QLabel*>(QStringLiteral("sourceLine"));
+    const QColor darkText = harnox::qColor(dark.onSurfaceVariant);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sourceLine->palette().color(QPalette::WindowText) == darkText; }, 2000));
 
     // Closed and opened again, it shows the same run.
     window.close();

@@ -2,6 +2,7 @@
 
 #include "harnox/app/AppSpec.h"
 #include "harnox/app/HarnoxLocaleController.h"
+#include "input/FakeInputSource.h"
 #include "pelloro/logic/ZelProvider.h"
 #include "pelloro/platform/InputEventClock.h"
 #include "harnox/platform/WallClock.h"
@@ -15,6 +16,7 @@
 #include "harnox/platform/widgets/QtTickSource.h"
 #include "pelloro/ui/ClickArea.h"
 #include "pelloro/ui/ControlPanel.h"
+#include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/PelloroHome.h"
 #include "harnox/app/widgets/HarnoxApp.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
@@ -117,7 +119,10 @@ protected:
     std::shared_ptr<harnox::testing::FakeSystemBrightness> system =
         std::make_shared<harnox::testing::FakeSystemBrightness>();
     std::shared_ptr<harnox::testing::ManualTickSource> ticks = std::make_shared<harnox::testing::ManualTickSource>();
+    /// The precise source of the app: a fake that the test feeds.
+    std::shared_ptr<input::testing::FakeSourceProbe> source = std::make_shared<input::testing::FakeSourceProbe>();
     mutable harnox::state::ProviderContainer container{{
+        liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(source), ticks)),
         harnox::appSpecProvider.overrideWithValue(harnox::AppSpec{
             "pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
         harnox::settingsServiceProvider.overrideWithValue(settings),

@@ -160,8 +160,9 @@ TEST_F(DiagnosticsScreen, OpensFromTheOverflowMenuAfterAboutAndByItsShortcut)
 {
     open();
     const QList<QAction*> actions = overflowMenu().actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->objectName(), QStringLiteral("about"));
+    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("sensorCheck"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Switch diagnostics…"));
     EXPECT_EQ(actions[1]->shortcut(), switchDiagnosticsShortcut());
     EXPECT_EQ(window(), nullptr) << "made on first use";

@@ -43,6 +43,11 @@ add_test(NAME e2e_app_switch_diagnostics
   COMMAND "${_python}" "${CMAKE_CURRENT_LIST_DIR}/run_diagnostics_e2e.py" ${_app_e2e_files})
 set_tests_properties(e2e_app_switch_diagnostics PROPERTIES TIMEOUT 90 LABELS e2e)
 
+add_test(NAME e2e_app_sensor_check
+  COMMAND "${_python}" "${CMAKE_CURRENT_LIST_DIR}/run_sensor_e2e.py" ${_app_e2e_files}
+          --motion "$<TARGET_FILE:pelloro_xtest_motion>")
+set_tests_properties(e2e_app_sensor_check PROPERTIES TIMEOUT 90 LABELS e2e SKIP_RETURN_CODE 77)
+
 # `pelloro --analyse FILE`, installed with `cmake --install` and run without a display.
 add_test(NAME e2e_app_analyse
   COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/run_analyse_e2e.py"

@@ -3,7 +3,7 @@
 
 The program runs on its own virtual X display with its own accessibility bus (as
 in run_app_e2e.py). The test opens "Switch diagnostics…" from the frame's
-overflow menu (the entry after About), then, through the X server (xdotool's XTest input), presses the
+overflow menu (the entry after About, before the sensor check), then, through the X server (xdotool's XTest input), presses the
 left button, releases it and presses it again 5 ms apart, and does the same with
 the right button 200 ms apart. Through the accessibility tree it reads one bounce
 ("chatter") for the left button and none for the right one, with the verdicts in
@@ -44,11 +44,12 @@ def run(options, folder, failures):
                 return
             # The menu pops up as a window of its own, which the accessibility
             # tree does not list; its entries are reached as a user does with the
-            # keyboard: Up goes to the last entry, the one after About, whether
-            # or not an entry is highlighted when the menu opens.
+            # keyboard: Up goes to the last entry (the sensor check), whether or
+            # not an entry is highlighted when the menu opens, and Up again to the
+            # one before it, the one after About.
             click(display, overflow)
             time.sleep(0.5)
-            display.run("xdotool", "key", "--clearmodifiers", "Up", "Return")
+            display.run("xdotool", "key", "--clearmodifiers", "Up", "Up", "Return")
             failures.check(wait_for(lambda: display.visible_window("Switch diagnostics"), 10),
                            "no window titled \"Switch diagnostics\" after choosing the entry")
             area = wait_for(lambda: screen.node("filler", name="Press area"), 10)

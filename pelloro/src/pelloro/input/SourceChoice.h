@@ -33,6 +33,9 @@ struct SourceChoice {
     /// pointer is over a window of an X client (Pelloro's own window only when
     /// it runs through XWayland too).
     bool limitedToXWindows = false;
+    /// Linux: a Wayland session without an X server, where Pelloro may not read
+    /// the input devices: there is no raw source at all.
+    bool waylandWithoutX = false;
     /// The system's words about the choice (for a log, not for the user).
     std::string detail;
 };

@@ -51,6 +51,8 @@ public:
 
     /// The texts of the switch diagnostics.
     const DiagnosticsTexts& diagnostics() const { return _table->diagnostics; }
+    /// The texts of the sensor check.
+    const SensorTexts& sensor() const { return _table->sensor; }
     /// The texts about reading recordings (the command line's messages).
     const RecordingTexts& recording() const { return _table->recording; }
 

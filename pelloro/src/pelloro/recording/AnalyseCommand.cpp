@@ -30,8 +30,9 @@ std::string_view formatName(RecordingFormat format)
     return "evemu";
 }
 
-/// The sentence that says why `file` gave no recording.
-std::string problemLine(const RecordingTexts& texts, std::string_view file, const RecordingOutcome& outcome)
+} // namespace
+
+std::string recordingProblemLine(const RecordingTexts& texts, std::string_view file, const RecordingOutcome& outcome)
 {
     switch (outcome.problem) {
     case RecordingProblem::cannotRead:
@@ -45,7 +46,7 @@ std::string problemLine(const RecordingTexts& texts, std::string_view file, cons
     return fillIn(texts.notARecording, {{"path", file}});
 }
 
-std::vector<sensor::DeviceFigures> figuresOf(const sensor::SensorAnalysis& analysis)
+std::vector<sensor::DeviceFigures> figuresOfEveryDevice(const sensor::SensorAnalysis& analysis)
 {
     std::vector<sensor::DeviceFigures> figures;
     for (const input::DeviceIndex device : analysis.devices()) {
@@ -55,8 +56,6 @@ std::vector<sensor::DeviceFigures> figuresOf(const sensor::SensorAnalysis& analy
     }
     return figures;
 }
-
-} // namespace
 
 std::string analysisReportJson(std::string_view file, const RecordingOutcome& outcome,
                                std::span<const sensor::DeviceFigures> devices)
@@ -87,10 +86,10 @@ std::optional<int> runCommandLine(std::span<const std::string> arguments,
     AnalysisFeed feed(analysis);
     const RecordingOutcome outcome = readRecordingFile(harnox::pathFromUtf8(file), feed);
     if (!outcome.ok()) {
-        output.standardError(problemLine(texts(), file, outcome) + "\n");
+        output.standardError(recordingProblemLine(texts(), file, outcome) + "\n");
         return 1;
     }
-    output.standardOutput(analysisReportJson(file, outcome, figuresOf(analysis)));
+    output.standardOutput(analysisReportJson(file, outcome, figuresOfEveryDevice(analysis)));
     return 0;
 }
 

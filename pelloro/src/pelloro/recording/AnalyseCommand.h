@@ -1,6 +1,8 @@
 #pragma once
 
+#include "pelloro/l10n/AppStrings.h"
 #include "pelloro/recording/RecordingOutcome.h"
+#include "pelloro/sensor/SensorAnalysis.h"
 #include "pelloro/sensor/SensorFigures.h"
 #include "harnox/app/HarnoxLocale.h"
 
@@ -9,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelloro::recording {
 
@@ -47,5 +50,13 @@ std::optional<int> runCommandLine(std::span<const std::string> arguments,
 ///   }
 std::string analysisReportJson(std::string_view file, const RecordingOutcome& outcome,
                                std::span<const sensor::DeviceFigures> devices);
+
+/// The one sentence that says why `file` gave no recording (it cannot be read,
+/// is empty, or is no recording), as the command prints it and the sensor check
+/// shows it.
+std::string recordingProblemLine(const RecordingTexts& texts, std::string_view file, const RecordingOutcome& outcome);
+
+/// The figures of every device `analysis` has seen, in its order.
+std::vector<sensor::DeviceFigures> figuresOfEveryDevice(const sensor::SensorAnalysis& analysis);
 
 } // namespace pelloro::recording

@@ -6,6 +6,7 @@
 #include "pelloro/ui/ControlPanel.h"
 #include "pelloro/ui/ResultAnnouncer.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
+#include "pelloro/ui/sensor/SensorCheckEntry.h"
 #include "harnox/ui/widgets/QtColors.h"
 #include "harnox/ui/widgets/ThemeColors.h"
 
@@ -58,6 +59,7 @@ PelloroHome::PelloroHome(harnox::state::ProviderContainer& container, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_shell);
     offerSwitchDiagnostics(container, *this);
+    offerSensorCheck(container, *this);
 }
 
 PelloroHome::~PelloroHome() = default;

@@ -55,6 +55,7 @@ SourceChoice chooseInputSource()
     }
     case LinuxSourcePlan::Source::none:
         if (wayland) {
+            choice.waylandWithoutX = true;
             choice.detail = "a Wayland session without an X server";
         }
         break;

@@ -1,6 +1,7 @@
 #include "pelloro/input/linux/EvdevSource.h"
 
 #include "pelloro/input/ReportQueue.h"
+#include "pelloro/input/linux/ThreadName.h"
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -57,7 +58,10 @@ bool EvdevSource::start(ReportQueue& queue)
         }
     }
     _status.set(_devices.empty() ? SourceProblem::noDevice : SourceProblem::none, {}, &queue);
-    _thread = std::thread([this, &queue] { _run(queue); });
+    _thread = std::thread([this, &queue] {
+        nameInputThread();
+        _run(queue);
+    });
     return true;
 }
 

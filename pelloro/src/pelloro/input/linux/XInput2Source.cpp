@@ -3,6 +3,7 @@
 #include "pelloro/input/ReportContent.h"
 #include "pelloro/input/ReportQueue.h"
 #include "pelloro/input/linux/StopSignal.h"
+#include "pelloro/input/linux/ThreadName.h"
 
 #include <poll.h>
 #include <time.h>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace pelloro::input {
@@ -160,8 +162,14 @@ void XInput2Source::Connection::run(StopSignal& stop, ReportQueue& queue, Source
     std::vector<RawReport> reports;
     std::int64_t stamp = monotonicMicros();
     for (;;) {
-        // Everything read together arrived together: one stamp for it.
-        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(_connection.get())}) {
+        // Everything read together arrived together: one stamp for it. One read
+        // of the connection takes what is there; the rest comes from XCB's queue
+        // (asking the connection again would cost a read per event, at 8000
+        // events a second).
+        bool read = false;
+        while (const XcbReply<xcb_generic_event_t> event{
+                   std::exchange(read, true) ? xcb_poll_for_queued_event(_connection.get())
+                                             : xcb_poll_for_event(_connection.get())}) {
             const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event.get());
             if ((event->response_type & 0x7f) == XCB_GE_GENERIC && generic->extension == _opcode) {
                 _handle(*reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event.get()), stamp, reports,
@@ -356,7 +364,10 @@ bool XInput2Source::start(ReportQueue& queue)
         return false;
     }
     _status.set(_status.problem(), _status.detail(), &queue);
-    _thread = std::thread([this, &queue] { _connection->run(*_stop, queue, _status); });
+    _thread = std::thread([this, &queue] {
+        nameInputThread();
+        _connection->run(*_stop, queue, _status);
+    });
     return true;
 }
 
