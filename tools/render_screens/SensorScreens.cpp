@@ -41,6 +41,7 @@ public:
     void stop() override { _queue = nullptr; }
     pelloro::input::SourceProblem problem() const override { return pelloro::input::SourceProblem::none; }
     std::string detail() const override { return {}; }
+    std::int64_t nowMicros() const override { return 0; }
 
 private:
     pelloro::input::ReportQueue*& _queue;

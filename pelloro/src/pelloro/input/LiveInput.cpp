@@ -128,6 +128,11 @@ void LiveInput::deliver()
     }
 }
 
+std::optional<std::int64_t> LiveInput::sourceNowMicros() const
+{
+    return _source ? std::optional(_source->nowMicros()) : std::nullopt;
+}
+
 void LiveInput::_tell(const std::function<void(LiveInputListener&)>& message)
 {
     ++_telling;
