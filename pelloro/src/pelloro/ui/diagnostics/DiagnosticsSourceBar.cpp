@@ -113,6 +113,8 @@ void DiagnosticsSourceBar::showSource(SwitchTiming timing, const input::LiveSour
     }
     const auto current = std::find_if(_choices.begin(), _choices.end(), [&](const Choice& c) { return c.run == shown; });
     _devices->setCurrentIndex(current != _choices.end() ? static_cast<int>(current - _choices.begin()) : -1);
+    // What a screen reader says of the mouse shown.
+    _devices->setAccessibleDescription(current != _choices.end() ? current->name : QString());
     _updating = false;
     const bool offered = precise || runs.size() > 1;
     _deviceLabel->setVisible(offered);
