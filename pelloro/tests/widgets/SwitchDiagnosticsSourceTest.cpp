@@ -167,8 +167,9 @@ TEST_F(DiagnosticsSourceTest, AnUnpluggedMouseHandsThePressesToTheWindowSystemWi
 {
     SwitchDiagnosticsWindow& window = openWindow();
     pointTo(*window.pressArea());
-    feed({{.timeMicros = 3'000'000, .device = 0, .pressed = bit::left}}, {{0, "USB Optical Mouse"}});
-
+    feed({{.timeMicros = 3'000'000, .device = 0, .pressed = bit::left | bit::right}}, {{0, "USB Optical Mouse"}});
+    // The last report read before the mouse went away comes with the news, and counts.
+    source->queue->push(RawReport{.timeMicros = 3'070'000, .device = 0, .released = bit::left});
     setProblem(input::SourceProblem::deviceGone);
     window.refresh();
     EXPECT_EQ(window.timing(), SwitchTiming::sourceUnplugged);
@@ -183,13 +184,15 @@ TEST_F(DiagnosticsSourceTest, AnUnpluggedMouseHandsThePressesToTheWindowSystemWi
 
     // Back again: the source times the presses, and the mouse's run is where it was.
     setProblem(input::SourceProblem::none);
+    feed({{.timeMicros = 8'000'000, .device = 0, .released = bit::right}});
     window.refresh();
     EXPECT_EQ(window.timing(), SwitchTiming::precise);
     EXPECT_EQ(label(window, "sourceProblem"), QStringLiteral("<hidden>"));
     devices(window).setCurrentIndex(devices(window).findText(QStringLiteral("USB Optical Mouse")));
-    const ButtonReport left = window.diagnostics().button(SwitchButton::left);
-    EXPECT_EQ(left.presses, 1);
-    EXPECT_EQ(left.releases, 0) << "its release came while the window system timed the presses";
+    EXPECT_EQ(window.diagnostics().button(SwitchButton::left).releases, 1);
+    EXPECT_EQ(window.diagnostics().button(SwitchButton::right).presses, 1);
+    EXPECT_EQ(window.diagnostics().button(SwitchButton::right).releases, 0)
+        << "held while the window system timed the presses, its release is not measured against its press";
 }
 
 TEST_F(DiagnosticsSourceTest, TheWindowSystemTimesThePressesWhenNoSourceReadsOrNoneSeesTheWindow)
