@@ -14,6 +14,7 @@
 #include "harnox/platform/widgets/QtTickSource.h"
 #include "pelloro/input/SourceChoice.h"
 #include "pelloro/ui/LiveInputProvider.h"
+#include "pelloro/ui/QtPointerButtons.h"
 #include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -123,17 +125,10 @@ std::vector<RawReport> sessionReports()
     namespace bit = pelloro::input::buttonBit;
     std::vector<RawReport> reports = {{.timeMicros = 9'000'000, .device = 1, .pressed = bit::left},
                                       {.timeMicros = 9'080'000, .device = 1, .released = bit::left}};
-    const auto bitOf = [](Qt::MouseButton button) -> std::uint8_t {
-        switch (button) {
-        case Qt::RightButton:
-            return bit::right;
-        case Qt::MiddleButton:
-            return bit::middle;
-        case Qt::BackButton:
-            return bit::back;
-        default:
-            return bit::left;
-        }
+    // A report's button bits follow the order of the switches.
+    const auto bitOf = [](Qt::MouseButton button) {
+        const std::optional<pelloro::SwitchButton> watched = pelloro::switchButton(pelloro::pointerButtons(button));
+        return static_cast<std::uint8_t>(watched ? 1u << static_cast<unsigned>(*watched) : 0u);
     };
     for (const Step& step : session()) {
         RawReport report{.timeMicros = step.atMicros, .device = 0};

@@ -113,8 +113,8 @@ TEST(DiagnosticsExport, JsonSaysWhichMouseAndWhichSourceEvenForANameThatIsNoUtf8
         diagnosticsJson(sample(), {.device = "USB Optical Mouse", .timedBy = input::SourceKind::kernelEvents}));
     EXPECT_EQ(named["device"], "USB Optical Mouse");
     EXPECT_EQ(named["timedBy"], "kernel-events");
-    const auto garbled =
-        nlohmann::json::parse(diagnosticsJson(sample(), {.device = "Maus \xff\xfe", .timedBy = input::SourceKind::x11Raw}));
+    const auto garbled = nlohmann::json::parse(
+        diagnosticsJson(sample(), {.device = "Maus \xff\xfe", .timedBy = input::SourceKind::x11Raw}));
     EXPECT_EQ(garbled["device"], "Maus \uFFFD\uFFFD");
     EXPECT_EQ(garbled["timedBy"], "x11-raw");
 }

@@ -37,16 +37,6 @@ protected:
         return window;
     }
 
-    /// What the source's thread hands over, delivered as the event loop does.
-    void feed(const std::vector<RawReport>& reports, std::vector<input::DeviceInfo> devices = {})
-    {
-        ASSERT_NE(source->queue, nullptr) << "the source is not running";
-        for (input::DeviceInfo& device : devices) {
-            source->queue->addDevice(std::move(device));
-        }
-        source->queue->push(reports);
-        container.read(liveInputProvider)->deliver();
-    }
     void setProblem(input::SourceProblem problem)
     {
         source->queue->setProblem(problem);
@@ -114,7 +104,8 @@ TEST_F(DiagnosticsSourceTest, APressFromTheSourceCountsWithItsTimeAndABounceShow
     EXPECT_EQ(right.chatter, 1);
     EXPECT_EQ(right.shortestBounceMicros, 3'217);
     EXPECT_EQ(window.diagnostics().log().oldest(0).timeMicros, onAppClock(6'000'000));
-    EXPECT_EQ(label(window, "verdict-right"), QStringLiteral("Right: 1 bounce, shortest 3.2 ms: this switch is failing"));
+    EXPECT_EQ(label(window, "verdict-right"),
+              QStringLiteral("Right: 1 bounce, shortest 3.2 ms: this switch is failing"));
     EXPECT_EQ(label(window, "verdict-left"), QStringLiteral("Left: Not pressed yet")) << "the other mouse's run";
     EXPECT_EQ(devices(window).currentText(), QStringLiteral("USB Optical Mouse")) << "the latest mouse is shown";
     ASSERT_EQ(devices(window).count(), 2);

@@ -58,7 +58,8 @@ def run(options, folder, failures):
             area = wait_for(lambda: screen.node("filler", name="Press area"), 10)
             if not failures.check(area, "the diagnostics' \"Press area\" is not in the accessibility tree"):
                 return
-            failures.check(wait_for(lambda: screen.node("label", name="X11 raw events: time of arrival at Pelloro"), 10),
+            raw_events = "X11 raw events: time of arrival at Pelloro"
+            failures.check(wait_for(lambda: screen.node("label", name=raw_events), 10),
                            "the diagnostics do not say that the X server's raw events time the presses")
             x, y = Screen.centre(area)
             display.run("xdotool", "mousemove", "--sync", str(x), str(y))

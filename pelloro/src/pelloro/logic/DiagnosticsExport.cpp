@@ -63,7 +63,8 @@ std::string diagnosticsJson(const SwitchDiagnostics& diagnostics, const Diagnost
 {
     nlohmann::ordered_json document;
     document["bounceWindowMs"] = diagnostics.bounceWindowMs();
-    document["device"] = origin.device.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(origin.device);
+    document["device"] =
+        origin.device.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(origin.device);
     document["timedBy"] = timingName(origin.timedBy);
     nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
     for (const SwitchButton button : allSwitchButtons) {

@@ -111,7 +111,8 @@ void DiagnosticsSourceBar::showSource(SwitchTiming timing, const input::LiveSour
             _devices->setItemData(_devices->count() - 1, choice.name, Qt::ToolTipRole);
         }
     }
-    const auto current = std::find_if(_choices.begin(), _choices.end(), [&](const Choice& c) { return c.run == shown; });
+    const auto current =
+        std::find_if(_choices.begin(), _choices.end(), [&](const Choice& choice) { return choice.run == shown; });
     _devices->setCurrentIndex(current != _choices.end() ? static_cast<int>(current - _choices.begin()) : -1);
     // What a screen reader says of the mouse shown.
     _devices->setAccessibleDescription(current != _choices.end() ? current->name : QString());

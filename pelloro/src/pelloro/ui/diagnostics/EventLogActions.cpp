@@ -86,8 +86,8 @@ bool EventLogActions::exportTo(const QString& path)
     const bool asJson = QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
     const SwitchRunId shown = _runs.shown();
     const SwitchDiagnostics& run = _runs.run(shown);
-    const std::string content =
-        asJson ? diagnosticsJson(run, {.device = _runs.name(shown), .timedBy = _runs.timedBy(shown)}) : diagnosticsCsv(run);
+    const DiagnosticsOrigin origin{.device = _runs.name(shown), .timedBy = _runs.timedBy(shown)};
+    const std::string content = asJson ? diagnosticsJson(run, origin) : diagnosticsCsv(run);
     const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
     const auto files = harnox::systemSettingsFileSystem();
     const auto failure = writeExportFile(harnox::pathFromUtf8(path.toStdString()), content, *files);
