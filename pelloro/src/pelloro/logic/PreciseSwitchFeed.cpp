@@ -63,6 +63,7 @@ void PreciseSwitchFeed::add(std::span<const input::RawReport> reports, bool over
 void PreciseSwitchFeed::forgetPresses()
 {
     for (Device& device : _devices) {
+        device.held = 0;
         device.counted = 0;
     }
 }

@@ -47,8 +47,9 @@ public:
     void addDevices(std::span<const input::DeviceInfo> devices);
     /// `overPressArea`: whether the pointer is over the press area now.
     void add(std::span<const input::RawReport> reports, bool overPressArea);
-    /// Forgets which presses counted, so that their releases do not: the window
-    /// system's events take over until the source is read again.
+    /// Forgets which buttons are down and which presses counted, so that their
+    /// releases do not: the window system's events take over, or the window
+    /// closes, until the source is read again.
     void forgetPresses();
 
     /// Presses counted since the last restart.

@@ -128,8 +128,10 @@ void SwitchDiagnosticsWindow::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     _refreshTicker.stop();
     if (!event->spontaneous()) {
-        // Closed: the source goes unless another window reads it.
+        // Closed: the source goes unless another window reads it, and what is
+        // released meanwhile is not seen.
         _use.reset();
+        _feed.forgetPresses();
     }
 }
 
