@@ -6,7 +6,6 @@
 #include "pelloro/input/linux/ThreadName.h"
 
 #include <poll.h>
-#include <time.h>
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
@@ -28,13 +27,6 @@ namespace {
 constexpr std::size_t maxDevices = 64;
 // Reports are handed over at least this often while a flood is read.
 constexpr std::size_t batchReports = 256;
-
-std::int64_t monotonicMicros()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1'000;
-}
 
 // Whole counts out of `rest` plus `value`, the fraction kept in `rest`. A
 // value that is no number, or absurdly large, is not counted.
