@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ struct PassCase {
     std::vector<RawReport> reports;
     std::vector<CpiPass> passes;
 };
+
+// A failing row is named by its name, not by its bytes.
+void PrintTo(const PassCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class CpiPasses : public ::testing::TestWithParam<PassCase> {};
 
