@@ -39,13 +39,13 @@ struct DirCloser {
 
 } // namespace
 
-ThreadCpu threadCpuNow(pid_t excluded)
+ProcessRuns processRunsNow(pid_t excluded)
 {
-    ThreadCpu cpu;
+    ProcessRuns runs;
     const pid_t process = ::getpid();
     const std::unique_ptr<DIR, DirCloser> tasks(::opendir("/proc/self/task"));
     if (!tasks) {
-        return cpu;
+        return runs;
     }
     while (const dirent* entry = ::readdir(tasks.get())) {
         const pid_t thread = static_cast<pid_t>(std::atoi(entry->d_name));
@@ -53,17 +53,23 @@ ThreadCpu threadCpuNow(pid_t excluded)
             continue;
         }
         const std::string folder = std::string("/proc/self/task/") + entry->d_name;
-        // A thread that ended meanwhile reads as nothing.
-        const std::int64_t ns = std::atoll(firstLine(folder + "/schedstat").c_str());
+        // Run time, time waiting to run, times run; a thread that ended meanwhile
+        // reads as nothing.
+        const std::string schedstat = firstLine(folder + "/schedstat");
+        char* end = nullptr;
+        ThreadRuns thisThread;
+        thisThread.ns = std::strtoll(schedstat.c_str(), &end, 10);
+        std::strtoll(end, &end, 10);
+        thisThread.runs = std::strtoll(end, &end, 10);
         if (thread == process) {
-            cpu.interfaceNs += ns;
+            runs.interface += thisThread;
         } else if (firstLine(folder + "/comm") == inputThreadName) {
-            cpu.inputNs += ns;
+            runs.input += thisThread;
         } else {
-            cpu.otherNs += ns;
+            runs.other += thisThread;
         }
     }
-    return cpu;
+    return runs;
 }
 
 MemoryUse memoryNow()

@@ -6,21 +6,42 @@
 
 namespace pelloro::bench {
 
-/// The CPU time so far of this process's threads, by what they do, in
-/// nanoseconds (the scheduler's run times, /proc/self/task/*/schedstat).
-struct ThreadCpu {
-    /// The process's first thread, which runs the interface.
-    std::int64_t interfaceNs = 0;
-    /// The input sources' reading thread ("pelloro-input").
-    std::int64_t inputNs = 0;
-    /// Every other thread (the toolkit's own).
-    std::int64_t otherNs = 0;
+/// What threads have had of the processor so far: run time in nanoseconds and
+/// how often they were put on it (about how often they woke up).
+struct ThreadRuns {
+    std::int64_t ns = 0;
+    std::int64_t runs = 0;
 
-    std::int64_t totalNs() const { return interfaceNs + inputNs + otherNs; }
+    ThreadRuns& operator+=(const ThreadRuns& other)
+    {
+        ns += other.ns;
+        runs += other.runs;
+        return *this;
+    }
+    ThreadRuns operator-(const ThreadRuns& earlier) const { return {ns - earlier.ns, runs - earlier.runs}; }
+};
+
+/// This process's threads by what they do, from the scheduler's figures
+/// (/proc/self/task/*/schedstat).
+struct ProcessRuns {
+    /// The process's first thread, which runs the interface.
+    ThreadRuns interface;
+    /// The input sources' reading thread ("pelloro-input").
+    ThreadRuns input;
+    /// Every other thread (the toolkit's own).
+    ThreadRuns other;
+
+    ThreadRuns all() const
+    {
+        ThreadRuns sum = interface;
+        sum += input;
+        sum += other;
+        return sum;
+    }
 };
 
 /// Every thread of the process but `excluded` (the measuring one).
-ThreadCpu threadCpuNow(pid_t excluded);
+ProcessRuns processRunsNow(pid_t excluded);
 
 /// The process's memory now, in MiB: resident, and its proportional share of
 /// the pages it shares with others.

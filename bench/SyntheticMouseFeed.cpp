@@ -64,7 +64,8 @@ public:
     {
     }
 
-    /// A frame that moves one count right and down, or back: the pointer stays put.
+    /// Adds a frame to the next write (at most `capacity()` of them): one that
+    /// moves one count right and down, or back, so the pointer stays put.
     void add(std::int64_t timeMicros)
     {
         const std::int32_t step = (_outcome.frames + _outcome.overrun + _count) % 2 == 0 ? 1 : -1;
@@ -72,10 +73,11 @@ public:
         frame[0] = eventOf(EV_REL, REL_X, step, timeMicros);
         frame[1] = eventOf(EV_REL, REL_Y, step, timeMicros);
         frame[2] = eventOf(EV_SYN, SYN_REPORT, 0, timeMicros);
-        if (++_count == _framesPerWrite) {
-            flush();
-        }
+        ++_count;
     }
+
+    /// How many frames one write may carry: no more than the buffer holds.
+    std::size_t capacity() const { return _framesPerWrite; }
 
     /// False once the reader has gone.
     bool flush()
@@ -127,11 +129,20 @@ private:
         const std::int64_t now = monotonicNanos();
         // Every delivery whose time has come, each frame with its own time.
         const std::int64_t due = (now - start) / step + 1;
-        outcome.worstLateMicros = std::max(outcome.worstLateMicros, (now - start - (due - 1) * step) / 1000);
+        outcome.worstLateMicros = std::max(outcome.worstLateMicros, (now - start - deliveries * step) / 1000);
+        // Frames due beyond what the buffer holds would not fit whatever the
+        // reader did: the feeder woke too late for them.
+        std::int64_t skip =
+            std::max<std::int64_t>(0, (due - deliveries) * perDelivery - static_cast<std::int64_t>(writer.capacity()));
+        outcome.skipped += static_cast<std::uint64_t>(skip);
         for (; deliveries < due; ++deliveries) {
             const std::int64_t deadlineMicros = (start + deliveries * step) / 1000;
             for (int frame = 0; frame < perDelivery; ++frame) {
-                writer.add(deadlineMicros + frame);
+                if (skip > 0) {
+                    --skip;
+                } else {
+                    writer.add(deadlineMicros + frame);
+                }
             }
         }
         readerThere = writer.flush();

@@ -27,6 +27,9 @@ struct FeedOutcome {
     /// Frames that found the buffer full: a kernel's buffer would have overrun
     /// and thrown them away.
     std::uint64_t overrun = 0;
+    /// Frames left out because the feeder woke so late that more were due than
+    /// the buffer holds (a busy machine).
+    std::uint64_t skipped = 0;
     /// How late the feeder wrote its latest frame at worst, in microseconds.
     std::int64_t worstLateMicros = 0;
     double seconds = 0;
