@@ -107,12 +107,15 @@ void LiveInput::_stop()
     _state.running = false;
 }
 
-void LiveInput::deliver()
+bool LiveInput::deliver(bool deliversAgainSoon)
 {
-    if (!_queue || _telling > 0) {
-        return;
+    if (!_queue) {
+        return false;
     }
-    _queue->take(_batch);
+    if (_telling > 0) {
+        return true;
+    }
+    const bool took = _queue->take(_batch, deliversAgainSoon);
     _devices.insert(_devices.end(), _batch.devices.begin(), _batch.devices.end());
     if (_batch.problem != _state.problem) {
         _state.problem = _batch.problem;
@@ -126,6 +129,7 @@ void LiveInput::deliver()
     if (anything) {
         _tell([this](LiveInputListener& listener) { listener.reportsArrived(_batch); });
     }
+    return took;
 }
 
 void LiveInput::_tell(const std::function<void(LiveInputListener&)>& message)

@@ -1,9 +1,9 @@
 #include "pelloro/input/linux/EvdevSource.h"
 
 #include "pelloro/input/ReportQueue.h"
+#include "pelloro/input/linux/ReadableWait.h"
 #include "pelloro/input/linux/ThreadName.h"
 
-#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 
@@ -14,6 +14,12 @@
 
 namespace pelloro::input {
 namespace {
+
+// What a wait names: the stop signal, the folder's watch, and each device by
+// its index from `firstDeviceTag` on.
+constexpr std::uint64_t stopTag = 0;
+constexpr std::uint64_t watchTag = 1;
+constexpr std::uint64_t firstDeviceTag = 2;
 
 std::string describeError(const std::string& name, int error)
 {
@@ -77,53 +83,85 @@ void EvdevSource::stop()
 void EvdevSource::_run(ReportQueue& queue)
 {
     std::vector<RawReport> reports;
-    std::vector<pollfd> fds;
+    std::vector<std::uint64_t> ready;
+    ReadableWait wait;
+    if (!wait.valid() || !wait.add(_stop->fd(), stopTag)) {
+        _status.set(SourceProblem::failed, describeError("epoll", errno), &queue);
+        return;
+    }
+    if (_watch) {
+        wait.add(_watch.get(), watchTag);
+    }
     // A queue of an earlier run may not be this one: name the devices again.
     for (const std::unique_ptr<Device>& device : _devices) {
         device->announced = false;
     }
+    _watchDevices(wait, 0);
     _announceDevices(queue);
     for (;;) {
-        fds.clear();
-        fds.push_back(pollfd{.fd = _stop->fd(), .events = POLLIN, .revents = 0});
-        fds.push_back(pollfd{.fd = _watch ? _watch.get() : -1, .events = POLLIN, .revents = 0});
-        for (const std::unique_ptr<Device>& device : _devices) {
-            fds.push_back(pollfd{.fd = device->reader.fd(), .events = POLLIN, .revents = 0});
-        }
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            _status.set(SourceProblem::failed, describeError("poll", errno), &queue);
+        if (!wait.wait(ready)) {
+            _status.set(SourceProblem::failed, describeError("epoll_wait", errno), &queue);
             return;
         }
-        if (fds[0].revents != 0) {
+        if (std::find(ready.begin(), ready.end(), stopTag) != ready.end()) {
             return;
         }
 
         reports.clear();
-        bool anyEnded = false;
-        for (std::size_t i = 0; i < _devices.size(); ++i) {
-            if (fds[i + 2].revents != 0 && !_readDevice(*_devices[i], reports, queue)) {
-                _devices[i]->ended = true;
-                anyEnded = true;
+        bool newNodes = false;
+        for (const std::uint64_t tag : ready) {
+            if (tag == watchTag) {
+                newNodes = true;
+                continue;
+            }
+            const auto tagged = [tag](const std::unique_ptr<Device>& d) { return d->index + firstDeviceTag == tag; };
+            const auto device = std::find_if(_devices.begin(), _devices.end(), tagged);
+            if (device != _devices.end() && !_readDevice(**device, reports, queue)) {
+                (*device)->ended = true;
             }
         }
         queue.push(reports);
-        if (anyEnded) {
-            std::erase_if(_devices, [](const std::unique_ptr<Device>& device) { return device->ended; });
-            if (_devices.empty()) {
-                _status.set(_lastEnd, _lastEndDetail, &queue);
-            }
-        }
+        _dropEnded(wait, queue);
 
-        if (fds[1].revents != 0) {
+        if (newNodes) {
+            const std::size_t known = _devices.size();
             _takeNewNodes();
+            _watchDevices(wait, known);
+            _dropEnded(wait, queue);
             _announceDevices(queue);
             if (!_devices.empty() && _status.problem() != SourceProblem::none) {
                 _status.set(SourceProblem::none, {}, &queue);
             }
         }
+    }
+}
+
+void EvdevSource::_watchDevices(ReadableWait& wait, std::size_t from)
+{
+    for (std::size_t i = from; i < _devices.size(); ++i) {
+        Device& device = *_devices[i];
+        if (!wait.add(device.reader.fd(), device.index + firstDeviceTag)) {
+            device.ended = true;
+            _lastEnd = SourceProblem::failed;
+            _lastEndDetail = describeError(device.name, errno);
+        }
+    }
+}
+
+void EvdevSource::_dropEnded(ReadableWait& wait, ReportQueue& queue)
+{
+    const auto ended = [](const std::unique_ptr<Device>& device) { return device->ended; };
+    if (std::none_of(_devices.begin(), _devices.end(), ended)) {
+        return;
+    }
+    for (const std::unique_ptr<Device>& device : _devices) {
+        if (device->ended) {
+            wait.remove(device->reader.fd());
+        }
+    }
+    std::erase_if(_devices, ended);
+    if (_devices.empty()) {
+        _status.set(_lastEnd, _lastEndDetail, &queue);
     }
 }
 
