@@ -1,9 +1,9 @@
 #include "SyntheticMouseFeed.h"
 
-#include <fcntl.h>
+#include "input/linux/EventFeed.h"
+
 #include <linux/input.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -11,11 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <limits.h>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace pelloro::bench {
 namespace {
@@ -24,10 +23,7 @@ enum Phase : int { waiting = 0, running = 1, stopping = 2 };
 // The phase is shared with the feeder's process.
 static_assert(std::atomic<int>::is_always_lock_free);
 
-constexpr std::size_t eventsPerFrame = 3;
-constexpr std::size_t frameBytes = eventsPerFrame * sizeof(input_event);
-// Writes of at most PIPE_BUF bytes go into a pipe whole or not at all.
-constexpr std::size_t framesPerWrite = PIPE_BUF / frameBytes;
+constexpr std::size_t frameBytes = 3 * sizeof(input_event);
 
 std::int64_t monotonicNanos()
 {
@@ -44,40 +40,27 @@ void sleepUntil(std::int64_t nanos)
     }
 }
 
-input_event eventOf(std::uint16_t type, std::uint16_t code, std::int32_t value, std::int64_t timeMicros)
-{
-    input_event event{};
-    event.input_event_sec = static_cast<decltype(event.input_event_sec)>(timeMicros / 1'000'000);
-    event.input_event_usec = static_cast<decltype(event.input_event_usec)>(timeMicros % 1'000'000);
-    event.type = type;
-    event.code = code;
-    event.value = value;
-    return event;
-}
-
-/// The feeder's side: frames gathered into writes of the pipe.
+/// The feeder's side: frames gathered into one write of the feed per wake-up.
 class FrameWriter {
 public:
-    FrameWriter(int fd, std::size_t bufferBytes, FeedOutcome& outcome)
-        : _fd(fd), _bufferBytes(bufferBytes),
-          _framesPerWrite(std::clamp<std::size_t>(bufferBytes / frameBytes, 1, framesPerWrite)), _outcome(outcome)
+    FrameWriter(input::EventFeed& feed, std::size_t bufferBytes, FeedOutcome& outcome)
+        : _feed(feed), _bufferBytes(bufferBytes), _outcome(outcome)
     {
     }
+
+    /// How many frames one write may carry: no more than the buffer holds.
+    std::size_t capacity() const { return std::max<std::size_t>(1, _bufferBytes / frameBytes); }
 
     /// Adds a frame to the next write (at most `capacity()` of them): one that
     /// moves one count right and down, or back, so the pointer stays put.
     void add(std::int64_t timeMicros)
     {
         const std::int32_t step = (_outcome.frames + _outcome.overrun + _count) % 2 == 0 ? 1 : -1;
-        input_event* frame = &_events[_count * eventsPerFrame];
-        frame[0] = eventOf(EV_REL, REL_X, step, timeMicros);
-        frame[1] = eventOf(EV_REL, REL_Y, step, timeMicros);
-        frame[2] = eventOf(EV_SYN, SYN_REPORT, 0, timeMicros);
+        _append(input::EventFeed::record(EV_REL, REL_X, step, timeMicros));
+        _append(input::EventFeed::record(EV_REL, REL_Y, step, timeMicros));
+        _append(input::EventFeed::record(EV_SYN, SYN_REPORT, 0, timeMicros));
         ++_count;
     }
-
-    /// How many frames one write may carry: no more than the buffer holds.
-    std::size_t capacity() const { return _framesPerWrite; }
 
     /// False once the reader has gone.
     bool flush()
@@ -85,32 +68,37 @@ public:
         if (_count == 0) {
             return true;
         }
-        // What the reader has not read yet, as a kernel's buffer would hold it.
-        int pending = 0;
-        ::ioctl(_fd, FIONREAD, &pending);
-        const std::size_t bytes = _count * frameBytes;
-        const ssize_t written =
-            static_cast<std::size_t>(pending) + bytes <= _bufferBytes ? ::write(_fd, _events.data(), bytes) : 0;
-        // Frames written after the reader has gone (at the end) are neither.
-        const bool gone = written < 0 && errno == EPIPE;
-        if (!gone) {
-            (written > 0 ? _outcome.frames : _outcome.overrun) += _count;
+        bool gone = false;
+        // What the reader has not read yet, as a kernel's buffer would hold it:
+        // frames that do not fit are thrown away, as the kernel would.
+        if (_feed.pending() + _bytes.size() <= _bufferBytes) {
+            try {
+                _feed.writeBytes(_bytes);
+                _outcome.frames += _count;
+            } catch (const std::runtime_error&) {
+                // Frames written after the reader has gone (at the end) are neither.
+                gone = true;
+            }
+        } else {
+            _outcome.overrun += _count;
         }
+        _bytes.clear();
         _count = 0;
         return !gone;
     }
 
 private:
-    const int _fd;
+    void _append(const std::vector<std::byte>& record) { _bytes.insert(_bytes.end(), record.begin(), record.end()); }
+
+    input::EventFeed& _feed;
     const std::size_t _bufferBytes;
-    const std::size_t _framesPerWrite;
     FeedOutcome& _outcome;
-    std::array<input_event, framesPerWrite * eventsPerFrame> _events{};
+    std::vector<std::byte> _bytes;
     std::size_t _count = 0;
 };
 
-[[noreturn]] void feed(int fd, Delivery delivery, int rateHz, std::size_t bufferBytes, std::atomic<int>& phase,
-                       FeedOutcome& outcome)
+[[noreturn]] void feed(input::EventFeed& pipe, Delivery delivery, int rateHz, std::size_t bufferBytes,
+                       std::atomic<int>& phase, FeedOutcome& outcome)
 {
     ::signal(SIGPIPE, SIG_IGN);
     // Precise wake-ups: the kernel otherwise lets a sleep run up to 50 µs long.
@@ -121,7 +109,7 @@ private:
     const int perDelivery = delivery == Delivery::bunched ? SyntheticMouseFeed::framesPerBunch : 1;
     const std::int64_t step = std::int64_t{1'000'000'000} * perDelivery / rateHz;
     const std::int64_t start = monotonicNanos();
-    FrameWriter writer(fd, bufferBytes, outcome);
+    FrameWriter writer(pipe, bufferBytes, outcome);
     std::int64_t deliveries = 0;
     bool readerThere = true;
     while (readerThere && phase.load() == running) {
@@ -160,14 +148,8 @@ SyntheticMouseFeed::SyntheticMouseFeed(Delivery delivery, int rateHz, std::size_
         throw std::runtime_error("mmap failed");
     }
     _shared = new (memory) Shared();
-    int ends[2] = {-1, -1};
-    if (::pipe2(ends, O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe2 failed");
-    }
-    _readEnd.reset(ends[0]);
-    input::UniqueFd writeEnd(ends[1]);
-    ::fcntl(writeEnd.get(), F_SETFL, O_NONBLOCK);
-    ::fcntl(_readEnd.get(), F_SETFL, O_NONBLOCK);
+    input::EventFeed pipe;
+    _readEnd = pipe.takeReadEnd();
     const pid_t parent = ::getpid();
     _child = ::fork();
     if (_child < 0) {
@@ -180,7 +162,7 @@ SyntheticMouseFeed::SyntheticMouseFeed(Delivery delivery, int rateHz, std::size_
             ::_exit(1);
         }
         _readEnd.reset();
-        feed(writeEnd.get(), delivery, rateHz, bufferBytes, _shared->phase, _shared->outcome);
+        feed(pipe, delivery, rateHz, bufferBytes, _shared->phase, _shared->outcome);
     }
 }
 
