@@ -6,6 +6,9 @@
 #include "harnox/services/MemorySettingsService.h"
 #include "harnox/services/SettingsService.h"
 #include "harnox/state/ProviderContainer.h"
+#include "harnox/platform/widgets/QtTickSource.h"
+#include "pelloro/input/SourceChoice.h"
+#include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
 #include "harnox/ui/widgets/HarnoxTheme.h"
@@ -53,6 +56,9 @@ struct Window {
             harnox::AppSpec{"pelloro", "Pelloro", "0.1.0", "Harnox", "https://harnox.example", {1100, 760}, {680, 480}}),
         harnox::settingsServiceProvider.overrideWithValue(
             std::shared_ptr<harnox::SettingsService>(std::make_shared<harnox::MemorySettingsService>())),
+        // No precise source: the window system's events, which the benchmark sends, time the presses.
+        liveInputProvider.overrideWithValue(makeLiveInput([] { return input::SourceChoice{}; },
+                                                          std::make_shared<harnox::QtTickSource>())),
     }};
     std::unique_ptr<SwitchDiagnosticsWindow> window;
 

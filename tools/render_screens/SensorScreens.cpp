@@ -1,5 +1,7 @@
 #include "SensorScreens.h"
 
+#include "ScriptedSource.h"
+
 #include "harnox/app/AppSpec.h"
 #include "harnox/app/HarnoxLocaleController.h"
 #include "harnox/services/MemorySettingsService.h"
@@ -27,24 +29,6 @@ namespace {
 
 using namespace harnox;
 using pelloro::input::RawReport;
-
-/// A source that reads nothing: the session pushes into its queue.
-class ScriptedSource final : public pelloro::input::InputSource {
-public:
-    explicit ScriptedSource(pelloro::input::ReportQueue*& queue) : _queue(queue) {}
-    pelloro::input::SourceKind kind() const override { return pelloro::input::SourceKind::x11Raw; }
-    bool start(pelloro::input::ReportQueue& queue) override
-    {
-        _queue = &queue;
-        return true;
-    }
-    void stop() override { _queue = nullptr; }
-    pelloro::input::SourceProblem problem() const override { return pelloro::input::SourceProblem::none; }
-    std::string detail() const override { return {}; }
-
-private:
-    pelloro::input::ReportQueue*& _queue;
-};
 
 class FixedBrightness final : public SystemBrightness {
 public:

@@ -22,6 +22,8 @@ struct FakeSourceProbe {
     /// What the chooser says besides the source.
     bool deviceAccessWouldHelp = false;
     bool limitedToXWindows = false;
+    /// The sources' clock, which the test moves.
+    std::int64_t nowMicros = 0;
 };
 
 /// A source that reads nothing by itself: the test pushes into its queue as the
@@ -53,6 +55,7 @@ public:
     }
     SourceProblem problem() const override { return _problem; }
     std::string detail() const override { return {}; }
+    std::int64_t nowMicros() const override { return _probe->nowMicros; }
 
 private:
     std::shared_ptr<FakeSourceProbe> _probe;

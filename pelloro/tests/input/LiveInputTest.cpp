@@ -17,6 +17,7 @@ struct Listener final : LiveInputListener {
     void sourceChanged() override { ++changes; }
     void reportsArrived(const ReportBatch& batch) override
     {
+        problemWithReports = live != nullptr ? live->state().problem : SourceProblem::none;
         reports.insert(reports.end(), batch.reports.begin(), batch.reports.end());
         if (onReports) {
             onReports();
@@ -26,6 +27,9 @@ struct Listener final : LiveInputListener {
     int changes = 0;
     std::vector<RawReport> reports;
     std::function<void()> onReports;
+    /// The service's problem as the latest reports were handed out, when `live` is set.
+    const LiveInput* live = nullptr;
+    SourceProblem problemWithReports = SourceProblem::none;
 };
 
 class LiveInputTest : public ::testing::Test {
@@ -112,9 +116,14 @@ TEST_F(LiveInputTest, ProblemsReachTheListenersAndOnlyAFailureEndsTheReading)
     const int changesAtStart = listener.changes;
     EXPECT_EQ(changesAtStart, 1);
 
+    // The reports read before the mouse went away come first, under the state they were read in.
+    listener.live = &live;
+    probe->queue->push(RawReport{.timeMicros = 1000, .pressed = buttonBit::left});
     probe->queue->setProblem(SourceProblem::deviceGone);
     live.deliver();
     EXPECT_EQ(listener.changes, changesAtStart + 1);
+    EXPECT_EQ(listener.reports.size(), 1u);
+    EXPECT_EQ(listener.problemWithReports, SourceProblem::none);
     EXPECT_EQ(live.state().problem, SourceProblem::deviceGone);
     EXPECT_TRUE(live.state().running) << "a mouse plugged in again is read";
 

@@ -85,7 +85,8 @@ TEST(DiagnosticsWording, EveryLanguageHasEveryTextAndItsPlaces)
               t.pressesColumn, t.releasesColumn, t.holdColumn, t.gapColumn, t.chatterColumn, t.notPressed,
               t.wheelHeader, t.wheelUp, t.wheelDown, t.wheelLeft, t.wheelRight, t.reversalsColumn, t.bounceWindow,
               t.logHeader, t.timeColumn, t.inputColumn, t.eventColumn, t.logGapColumn, t.buttonDown, t.buttonUp,
-              t.bounceFlag, t.reversalFlag, t.clearButton, t.exportTitle, t.linuxNote}) {
+              t.bounceFlag, t.reversalFlag, t.clearButton, t.exportTitle, t.linuxNote, t.timingWindowEvents,
+              t.anyMouse, t.sourceUnplugged, t.sourceFailed, t.sourceBlind}) {
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(text.find('{'), std::string_view::npos) << text;
         }
@@ -107,6 +108,38 @@ TEST(DiagnosticsWording, EveryLanguageHasEveryTextAndItsPlaces)
         EXPECT_NE(t.msValue.find("{v}"), std::string_view::npos);
         EXPECT_NE(t.secondsValue.find("{v}"), std::string_view::npos);
     }
+}
+
+TEST(DiagnosticsWording, WhatTimesThePressesInEachLanguagesTypography)
+{
+    for (const HarnoxLocale locale : harnox::allHarnoxLocales) {
+        SCOPED_TRACE(localeCode(locale));
+        const DiagnosticsTexts& t = textsOf(locale);
+        const bool cjk = locale == HarnoxLocale::zh || locale == HarnoxLocale::ja;
+        for (const std::string_view sentence : {t.sourceUnplugged, t.sourceFailed, t.sourceBlind}) {
+            EXPECT_TRUE(sentence.ends_with(cjk ? "\u3002" : ".")) << sentence;
+        }
+        for (const std::string_view text :
+             {t.timingWindowEvents, t.anyMouse, t.sourceUnplugged, t.sourceFailed, t.sourceBlind}) {
+            EXPECT_EQ(text.find('\''), std::string_view::npos) << text;
+            // French puts a no-break space before a colon; nobody else has one.
+            const bool noBreakColon = text.find("\u00A0:") != std::string_view::npos;
+            const bool colon = text.find(':') != std::string_view::npos;
+            EXPECT_EQ(noBreakColon, locale == HarnoxLocale::fr && colon) << text;
+            // Chinese writes colons, commas and parentheses full width, Japanese parentheses.
+            EXPECT_EQ(text.find_first_of(locale == HarnoxLocale::zh ? "():," : cjk ? "()" : ""), std::string_view::npos)
+                << text;
+        }
+    }
+    const input::LiveSourceState x11{.running = true, .kind = input::SourceKind::x11Raw};
+    const AppStrings& en = appStringsFor(HarnoxLocale::en);
+    EXPECT_EQ(timingLine(en.diagnostics(), en.sensor(), SwitchTiming::precise, x11),
+              "X11 raw events: time of arrival at Pelloro");
+    EXPECT_EQ(timingLine(en.diagnostics(), en.sensor(), SwitchTiming::sourceFailed, x11),
+              "Window-system events: times in whole milliseconds");
+    EXPECT_EQ(timingProblem(en.diagnostics(), SwitchTiming::sourceFailed),
+              "Reading the mouse failed: the window system times the presses instead.");
+    EXPECT_EQ(timingProblem(en.diagnostics(), SwitchTiming::noSource), "");
 }
 
 } // namespace

@@ -103,6 +103,20 @@ TEST(DiagnosticsExport, CsvAndJsonWrittenToANonAsciiPathReadBackAsRecorded)
     EXPECT_EQ(json["events"][2]["flag"], "chatter");
     EXPECT_EQ(json["events"][2]["timeUs"], 1'700'000'000'084'200);
     EXPECT_TRUE(json["events"][1]["flag"].is_null());
+    EXPECT_TRUE(json["device"].is_null());
+    EXPECT_EQ(json["timedBy"], "window-events");
+}
+
+TEST(DiagnosticsExport, JsonSaysWhichMouseAndWhichSourceEvenForANameThatIsNoUtf8)
+{
+    const auto named = nlohmann::json::parse(
+        diagnosticsJson(sample(), {.device = "USB Optical Mouse", .timedBy = input::SourceKind::kernelEvents}));
+    EXPECT_EQ(named["device"], "USB Optical Mouse");
+    EXPECT_EQ(named["timedBy"], "kernel-events");
+    const auto garbled = nlohmann::json::parse(
+        diagnosticsJson(sample(), {.device = "Maus \xff\xfe", .timedBy = input::SourceKind::x11Raw}));
+    EXPECT_EQ(garbled["device"], "Maus \uFFFD\uFFFD");
+    EXPECT_EQ(garbled["timedBy"], "x11-raw");
 }
 
 TEST(DiagnosticsExport, AFailedWriteLeavesNoPartialFileAndKeepsAnOlderExport)

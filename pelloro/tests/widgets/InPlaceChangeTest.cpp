@@ -80,7 +80,7 @@ protected:
     void recordABounce(SwitchDiagnosticsWindow& window)
     {
         const std::int64_t at = 5'000'000;
-        SwitchDiagnostics& run = *container.read(switchDiagnosticsProvider);
+        SwitchDiagnostics& run = container.read(switchDiagnosticsProvider)->shownRun();
         run.press(SwitchButton::left, at);
         run.release(SwitchButton::left, at + 80'000);
         run.press(SwitchButton::left, at + 84'000);
@@ -137,7 +137,7 @@ TEST_F(InPlaceChangeTest, ANewLanguageReachesEveryWindowWithoutRebuildingAnythin
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
     SwitchDiagnosticsWindow& freshWindow = openSwitchDiagnostics(german, *qobject_cast<PelloroHome*>(fresh.home()));
-    SwitchDiagnostics& freshRun = *german.read(switchDiagnosticsProvider);
+    SwitchDiagnostics& freshRun = german.read(switchDiagnosticsProvider)->shownRun();
     freshRun.press(SwitchButton::left, 5'000'000);
     freshRun.release(SwitchButton::left, 5'080'000);
     freshRun.press(SwitchButton::left, 5'084'000);

@@ -3,6 +3,7 @@
 #include "harnox/app/AppSpec.h"
 #include "harnox/app/HarnoxLocaleController.h"
 #include "input/FakeInputSource.h"
+#include "pelloro/input/ReportQueue.h"
 #include "pelloro/logic/ZelProvider.h"
 #include "pelloro/platform/InputEventClock.h"
 #include "harnox/platform/WallClock.h"
@@ -33,6 +34,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <vector>
 
 namespace pelloro::testing {
 
@@ -105,6 +107,17 @@ protected:
     {
         const QPoint at = inWindow(pad(), local.value_or(pad().rect().center()));
         QTest::mouseClick(app->windowHandle(), button, {}, at);
+    }
+
+    /// What the precise source's thread hands over, delivered as the event loop does.
+    void feed(const std::vector<input::RawReport>& reports, std::vector<input::DeviceInfo> devices = {})
+    {
+        ASSERT_NE(source->queue, nullptr) << "the source is not running";
+        for (input::DeviceInfo& device : devices) {
+            source->queue->addDevice(std::move(device));
+        }
+        source->queue->push(reports);
+        container.read(liveInputProvider)->deliver();
     }
 
     void pressAt(std::int64_t offsetMs, Qt::MouseButton button = Qt::LeftButton)

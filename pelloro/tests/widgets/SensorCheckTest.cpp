@@ -31,18 +31,6 @@ protected:
         return window;
     }
 
-    /// What the source's thread hands over, delivered as the event loop does.
-    void feed(const std::vector<RawReport>& reports, std::vector<input::DeviceInfo> devices = {})
-    {
-        ASSERT_NE(source->queue, nullptr) << "the source is not running";
-        for (input::DeviceInfo& device : devices) {
-            source->queue->addDevice(std::move(device));
-        }
-        source->queue->push(reports);
-        // What the interface thread does once the reports have gathered.
-        container.read(liveInputProvider)->deliver();
-    }
-
     /// `count` reports of `device` at `hz`, alternating right and left.
     static std::vector<RawReport> steady(input::DeviceIndex device, int hz, int count, std::int64_t startMicros)
     {

@@ -54,7 +54,8 @@ public:
 
 /// The home screen in a state container of its own, in English, with the app's
 /// real wall clock and the platform's event clock, or both on QTest's stamps,
-/// and the interface's timers on a tick source that moves only when told.
+/// the interface's timers on a tick source that moves only when told, and no
+/// precise source: the window system's events time the presses.
 class DiagnosticsScreen : public ::testing::Test {
 protected:
     /// Opens the screen; `qtestClocks` puts both clocks on QTest's stamps.
@@ -68,6 +69,7 @@ protected:
                 return std::make_unique<harnox::testing::FixedLocaleController<harnox::HarnoxLocale::en>>();
             }),
             harnox::tickSourceProvider.overrideWithValue(std::shared_ptr<harnox::TickSource>(ticks)),
+            liveInputProvider.overrideWithValue(makeLiveInput(input::testing::fakeSourceChooser(source), ticks)),
         };
         if (qtestClocks) {
             overrides.push_back(inputEventClockProvider.overrideWithValue(
@@ -104,6 +106,12 @@ protected:
 
     std::shared_ptr<harnox::MemorySettingsService> settings = std::make_shared<harnox::MemorySettingsService>();
     std::shared_ptr<harnox::testing::ManualTickSource> ticks = std::make_shared<harnox::testing::ManualTickSource>();
+    std::shared_ptr<input::testing::FakeSourceProbe> source = [] {
+        auto probe = std::make_shared<input::testing::FakeSourceProbe>();
+        probe->startSucceeds = false;
+        probe->problemOnFailure = input::SourceProblem::unavailable;
+        return probe;
+    }();
     std::unique_ptr<harnox::state::ProviderContainer> container;
     std::unique_ptr<harnox::HarnoxApp> app;
     PelloroHome* home = nullptr;
@@ -239,7 +247,8 @@ TEST_F(DiagnosticsScreen, FiguresCatchUpAtTheNextRefreshAndNotWhileClosed)
 
     // Closed, it does not refresh; opened again, it shows the run at once.
     diagnostics.close();
-    container->read(switchDiagnosticsProvider)->press(SwitchButton::left, 9'000'000'000);
+    container->read(switchDiagnosticsProvider)->press(SwitchDiagnosticsRuns::windowEvents, SwitchButton::left,
+                                                      9'000'000'000);
     ticks->advance(10 * SwitchDiagnosticsWindow::refreshInterval);
     EXPECT_EQ(presses(), QStringLiteral("1"));
     openSwitchDiagnostics(*container, *home);

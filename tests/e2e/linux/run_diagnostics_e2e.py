@@ -3,11 +3,14 @@
 
 The program runs on its own virtual X display with its own accessibility bus (as
 in run_app_e2e.py). The test opens "Switch diagnostics…" from the frame's
-overflow menu (the entry after About, before the sensor check), then, through the X server (xdotool's XTest input), presses the
-left button, releases it and presses it again 5 ms apart, and does the same with
-the right button 200 ms apart. Through the accessibility tree it reads one bounce
+overflow menu (the entry after About, before the sensor check), which says that
+the X server's raw events time the presses (the virtual display's mice can be
+read no other way), then, through the X server (xdotool's XTest input, which the
+raw events carry as well), presses the left button over the press area,
+releases it and presses it again 5 ms apart, and does the same with the right
+button 200 ms apart. Through the accessibility tree it reads one bounce
 ("chatter") for the left button and none for the right one, with the verdicts in
-plain words. German, chosen in the main window's language menu, and then the
+plain words, and the mouse the presses came from. German, chosen in the main window's language menu, and then the
 light look reach the open diagnostics window in place: it stays open, in German,
 with its bounce. Closing the main window then ends the program with exit code 0,
 although the diagnostics window is still open.
@@ -55,6 +58,9 @@ def run(options, folder, failures):
             area = wait_for(lambda: screen.node("filler", name="Press area"), 10)
             if not failures.check(area, "the diagnostics' \"Press area\" is not in the accessibility tree"):
                 return
+            raw_events = "X11 raw events: time of arrival at Pelloro"
+            failures.check(wait_for(lambda: screen.node("label", name=raw_events), 10),
+                           "the diagnostics do not say that the X server's raw events time the presses")
             x, y = Screen.centre(area)
             display.run("xdotool", "mousemove", "--sync", str(x), str(y))
             # Left: press, release 5 ms later, press again 5 ms after that: a bounce.
@@ -82,6 +88,10 @@ def run(options, folder, failures):
                            f"the left button's verdict: {left!r}")
             failures.check(verdict("Right") == "Right: No chatter in 2 presses",
                            f"the right button's verdict: {verdict('Right')!r}")
+            # The device choice (labelled "Device") shows the XTest pointer xdotool presses with.
+            device = screen.node("combo box", description="Virtual core XTEST pointer")
+            failures.check(device is not None, "the device choice does not show the mouse the presses came from: "
+                                               f"{[node for node in screen.nodes() if node.role == 'combo box']!r}")
 
             # German, chosen in the main window's language menu: the diagnostics
             # window stays open, now in German, with its bounce.

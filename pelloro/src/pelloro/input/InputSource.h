@@ -54,6 +54,9 @@ public:
     virtual SourceProblem problem() const = 0;
     /// The system's own words for the problem, if any (for a log, not for the user).
     virtual std::string detail() const = 0;
+    /// Now, in microseconds on the clock its reports are timed by, so that those
+    /// times can be set beside another clock's.
+    virtual std::int64_t nowMicros() const = 0;
 };
 
 } // namespace pelloro::input

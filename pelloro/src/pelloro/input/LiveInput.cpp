@@ -117,19 +117,28 @@ bool LiveInput::deliver(bool deliversAgainSoon)
     }
     const bool took = _queue->take(_batch, deliversAgainSoon);
     _devices.insert(_devices.end(), _batch.devices.begin(), _batch.devices.end());
-    if (_batch.problem != _state.problem) {
+    // What was read before a problem is handed out before it, under the state it
+    // was read in: a mouse's last presses before it was unplugged are its own.
+    const std::uint64_t generation = _state.generation;
+    const bool anything = !_batch.reports.empty() || !_batch.devices.empty() || _batch.dropped != 0 ||
+                          _batch.lost != 0;
+    if (anything) {
+        _tell([this](LiveInputListener& listener) { listener.reportsArrived(_batch); });
+    }
+    // A listener may have stopped the source meanwhile, or started another.
+    if (_state.generation == generation && _batch.problem != _state.problem) {
         _state.problem = _batch.problem;
         // A source whose every device went away keeps watching for new ones; only
         // a failure ends its reading.
         _state.running = _source != nullptr && _batch.problem != SourceProblem::failed;
         _tell([](LiveInputListener& listener) { listener.sourceChanged(); });
     }
-    const bool anything = !_batch.reports.empty() || !_batch.devices.empty() || _batch.dropped != 0 ||
-                          _batch.lost != 0;
-    if (anything) {
-        _tell([this](LiveInputListener& listener) { listener.reportsArrived(_batch); });
-    }
     return took;
+}
+
+std::optional<std::int64_t> LiveInput::sourceNowMicros() const
+{
+    return _source ? std::optional(_source->nowMicros()) : std::nullopt;
 }
 
 void LiveInput::_tell(const std::function<void(LiveInputListener&)>& message)

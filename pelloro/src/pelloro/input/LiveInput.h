@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelloro::input {
@@ -102,6 +103,9 @@ public:
     const LiveSourceState& state() const { return _state; }
     /// Every device the current source has named so far, in its order.
     const std::vector<DeviceInfo>& devices() const { return _devices; }
+    /// Now on the clock the running source times its reports by; none while no
+    /// source runs.
+    std::optional<std::int64_t> sourceNowMicros() const;
 
 private:
     void _release(LiveInputListener& listener);

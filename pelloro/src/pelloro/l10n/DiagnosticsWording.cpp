@@ -3,6 +3,7 @@
 #include "pelloro/l10n/DecimalText.h"
 #include "pelloro/l10n/FillIn.h"
 #include "pelloro/l10n/FixedPoint.h"
+#include "pelloro/l10n/SensorWording.h"
 
 namespace pelloro {
 
@@ -32,6 +33,28 @@ std::string buttonVerdict(const DiagnosticsTexts& texts, const ButtonReport& rep
         return std::string(texts.notPressed);
     }
     return fillIn(texts.noChatter.forCount(report.presses), {{"n", decimalText(report.presses)}});
+}
+
+std::string_view timingLine(const DiagnosticsTexts& texts, const SensorTexts& sensor, SwitchTiming timing,
+                            const input::LiveSourceState& state)
+{
+    return timing == SwitchTiming::precise ? sourceLine(sensor, state) : texts.timingWindowEvents;
+}
+
+std::string_view timingProblem(const DiagnosticsTexts& texts, SwitchTiming timing)
+{
+    switch (timing) {
+    case SwitchTiming::precise:
+    case SwitchTiming::noSource:
+        return {};
+    case SwitchTiming::sourceUnplugged:
+        return texts.sourceUnplugged;
+    case SwitchTiming::sourceFailed:
+        return texts.sourceFailed;
+    case SwitchTiming::sourceBlind:
+        return texts.sourceBlind;
+    }
+    return {};
 }
 
 } // namespace pelloro

@@ -2,7 +2,9 @@
 
 #include "pelloro/l10n/AppStringsTable.h"
 #include "pelloro/l10n/FillIn.h"
+#include "pelloro/input/LiveInput.h"
 #include "pelloro/logic/SwitchDiagnostics.h"
+#include "pelloro/logic/SwitchTiming.h"
 
 #include <cstdint>
 #include <string>
@@ -22,5 +24,14 @@ std::string secondsText(const DiagnosticsTexts& texts, std::int64_t micros);
 /// The plain-words verdict on one button: not pressed yet, no chatter in so many
 /// presses, or so many bounces with the shortest one and the warning.
 std::string buttonVerdict(const DiagnosticsTexts& texts, const ButtonReport& report);
+
+/// What times the diagnostics' presses, in one line: the precise source's own
+/// ("X11 raw events: time of arrival at Pelloro"), else the window system's.
+std::string_view timingLine(const DiagnosticsTexts& texts, const SensorTexts& sensor, SwitchTiming timing,
+                            const input::LiveSourceState& state);
+/// The one sentence on why the window system times the presses although a
+/// precise source was there to read (unplugged, failed, blind to Pelloro's
+/// window); empty otherwise.
+std::string_view timingProblem(const DiagnosticsTexts& texts, SwitchTiming timing);
 
 } // namespace pelloro

@@ -21,6 +21,24 @@ nlohmann::ordered_json optionalNumber(const std::optional<std::int64_t>& value)
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
+std::string_view timingName(const std::optional<input::SourceKind>& kind)
+{
+    if (!kind) {
+        return "window-events";
+    }
+    switch (*kind) {
+    case input::SourceKind::kernelEvents:
+        return "kernel-events";
+    case input::SourceKind::x11Raw:
+        return "x11-raw";
+    case input::SourceKind::rawInput:
+        return "raw-input";
+    case input::SourceKind::recording:
+        return "recording";
+    }
+    return "unknown";
+}
+
 } // namespace
 
 std::string diagnosticsCsv(const SwitchDiagnostics& diagnostics)
@@ -41,10 +59,13 @@ std::string diagnosticsCsv(const SwitchDiagnostics& diagnostics)
     return text;
 }
 
-std::string diagnosticsJson(const SwitchDiagnostics& diagnostics)
+std::string diagnosticsJson(const SwitchDiagnostics& diagnostics, const DiagnosticsOrigin& origin)
 {
     nlohmann::ordered_json document;
     document["bounceWindowMs"] = diagnostics.bounceWindowMs();
+    document["device"] =
+        origin.device.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(origin.device);
+    document["timedBy"] = timingName(origin.timedBy);
     nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
     for (const SwitchButton button : allSwitchButtons) {
         const ButtonReport report = diagnostics.button(button);
@@ -78,7 +99,8 @@ std::string diagnosticsJson(const SwitchDiagnostics& diagnostics)
         });
     }
     document["events"] = std::move(events);
-    return document.dump(2) + "\n";
+    // A device's name is the system's, which need not be valid UTF-8.
+    return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::optional<std::string> writeExportFile(const std::filesystem::path& path, std::string_view content,

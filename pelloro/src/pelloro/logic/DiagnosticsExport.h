@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pelloro/input/InputSource.h"
 #include "pelloro/logic/SwitchDiagnostics.h"
 #include "harnox/services/SettingsFileSystem.h"
 
@@ -19,10 +20,19 @@ namespace pelloro {
 /// means the first event of its source; the flag is "chatter", "reversal" or empty.
 std::string diagnosticsCsv(const SwitchDiagnostics& diagnostics);
 
+/// Where a run's events came from: the mouse a precise source named, and what
+/// timed them (none: the window system's events, which cannot tell mice apart).
+struct DiagnosticsOrigin {
+    std::string device;
+    std::optional<input::SourceKind> timedBy;
+};
+
 /// The same events (under "events", oldest first, gaps null where there is
-/// none) with the bounce window and every button's and the wheel's figures, as a
-/// JSON document.
-std::string diagnosticsJson(const SwitchDiagnostics& diagnostics);
+/// none) with the bounce window, where they came from ("device": the mouse's
+/// name or null; "timedBy": "kernel-events", "x11-raw", "raw-input" or
+/// "window-events") and every button's and the wheel's figures, as a JSON
+/// document.
+std::string diagnosticsJson(const SwitchDiagnostics& diagnostics, const DiagnosticsOrigin& origin = {});
 
 /// Writes `content` to `path` whole or not at all: it goes to a temporary file
 /// beside the target, which then replaces it; on failure the temporary file is

@@ -5,9 +5,10 @@
 
 namespace pelloro {
 
-const harnox::state::Provider<std::shared_ptr<SwitchDiagnostics>> switchDiagnosticsProvider(
+const harnox::state::Provider<std::shared_ptr<SwitchDiagnosticsRuns>> switchDiagnosticsProvider(
     "switchDiagnosticsProvider", [](harnox::state::Ref& ref) {
-        return std::make_shared<SwitchDiagnostics>(storedBounceWindowMs(*ref.read(harnox::settingsServiceProvider)));
+        return std::make_shared<SwitchDiagnosticsRuns>(
+            storedBounceWindowMs(*ref.read(harnox::settingsServiceProvider)));
     });
 
 } // namespace pelloro

@@ -4,6 +4,7 @@
 #include "pelloro/input/SourceStatus.h"
 #include "pelloro/input/linux/EvdevDevices.h"
 #include "pelloro/input/linux/EvdevReader.h"
+#include "pelloro/input/linux/MonotonicClock.h"
 #include "pelloro/input/linux/StopSignal.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ public:
     void stop() override;
     SourceProblem problem() const override { return _status.problem(); }
     std::string detail() const override { return _status.detail(); }
+    std::int64_t nowMicros() const override { return monotonicMicros(); }
 
 private:
     struct Device {

@@ -3,12 +3,12 @@
 #include "pelloro/input/ReportContent.h"
 #include "pelloro/input/ReportQueue.h"
 #include "pelloro/input/SourceStatus.h"
+#include "pelloro/input/linux/MonotonicClock.h"
 #include "pelloro/input/linux/ReadableWait.h"
 #include "pelloro/input/linux/StopSignal.h"
 #include "pelloro/input/linux/XInputDeviceQuery.h"
 
 #include <poll.h>
-#include <time.h>
 #include <xcb/xinput.h>
 
 #include <algorithm>
@@ -25,13 +25,6 @@ constexpr std::size_t batchReports = 256;
 // What a wait names.
 constexpr std::uint64_t stopTag = 0;
 constexpr std::uint64_t serverTag = 1;
-
-std::int64_t monotonicMicros()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1'000;
-}
 
 } // namespace
 

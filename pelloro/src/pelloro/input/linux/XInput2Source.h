@@ -2,6 +2,7 @@
 
 #include "pelloro/input/InputSource.h"
 #include "pelloro/input/SourceStatus.h"
+#include "pelloro/input/linux/MonotonicClock.h"
 
 #include <memory>
 #include <optional>
@@ -55,6 +56,7 @@ public:
     void stop() override;
     SourceProblem problem() const override { return _status.problem(); }
     std::string detail() const override { return _status.detail(); }
+    std::int64_t nowMicros() const override { return monotonicMicros(); }
 
 private:
     const std::string _displayName;

@@ -2,6 +2,7 @@
 
 #include "pelloro/input/InputSource.h"
 #include "pelloro/input/SourceStatus.h"
+#include "pelloro/input/windows/PerformanceCounter.h"
 
 #include <windows.h>
 
@@ -37,6 +38,7 @@ public:
     void stop() override;
     SourceProblem problem() const override { return _status.problem(); }
     std::string detail() const override { return _status.detail(); }
+    std::int64_t nowMicros() const override { return performanceCounterMicros(); }
 
 private:
     struct HandleCloser {

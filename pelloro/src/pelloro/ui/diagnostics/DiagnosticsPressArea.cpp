@@ -20,9 +20,9 @@ constexpr double textPadding = 20.0;
 
 } // namespace
 
-DiagnosticsPressArea::DiagnosticsPressArea(harnox::state::ProviderContainer& container, SwitchDiagnostics& diagnostics,
+DiagnosticsPressArea::DiagnosticsPressArea(harnox::state::ProviderContainer& container, SwitchDiagnosticsRuns& runs,
                                            QWidget* parent)
-    : QWidget(parent), _diagnostics(diagnostics), _eventTime(container)
+    : QWidget(parent), _runs(runs), _eventTime(container)
 {
     setObjectName(QStringLiteral("diagnosticsPressArea"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -33,6 +33,37 @@ void DiagnosticsPressArea::setHint(const QString& hint)
 {
     _hint = hint;
     update();
+}
+
+void DiagnosticsPressArea::setRecordsWindowEvents(bool records)
+{
+    if (records == _records) {
+        return;
+    }
+    _records = records;
+    // What was held goes on under the other timing, which records its release
+    // only if it recorded its press.
+    _recorded = Qt::NoButton;
+    _vertical = {};
+    _horizontal = {};
+}
+
+void DiagnosticsPressArea::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    _inside = true;
+}
+
+void DiagnosticsPressArea::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    _inside = false;
+}
+
+void DiagnosticsPressArea::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    _inside = false;
 }
 
 QSize DiagnosticsPressArea::sizeHint() const
@@ -64,9 +95,17 @@ void DiagnosticsPressArea::_press(QMouseEvent& event)
     if (!button) {
         return;
     }
-    _diagnostics.press(*button, _eventTime.micros(event));
     _held = event.buttons();
     update();
+    if (!_records) {
+        // Presses made of touches or pens are no mouse's; the source need not see them.
+        if (event.source() == Qt::MouseEventNotSynthesized) {
+            emit pressLeftToSource();
+        }
+        return;
+    }
+    _runs.press(SwitchDiagnosticsRuns::windowEvents, *button, _eventTime.micros(event));
+    _recorded |= event.button();
 }
 
 void DiagnosticsPressArea::mouseReleaseEvent(QMouseEvent* event)
@@ -76,14 +115,20 @@ void DiagnosticsPressArea::mouseReleaseEvent(QMouseEvent* event)
     if (!button) {
         return;
     }
-    _diagnostics.release(*button, _eventTime.micros(*event));
     _held = event->buttons();
     update();
+    if (_records && (_recorded & event->button()) != 0) {
+        _recorded &= ~event->button();
+        _runs.release(SwitchDiagnosticsRuns::windowEvents, *button, _eventTime.micros(*event));
+    }
 }
 
 void DiagnosticsPressArea::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+    if (!_records) {
+        return;
+    }
     const std::int64_t time = _eventTime.micros(*event);
     // Natural scrolling reports the content's direction; the wheel turned the
     // other way.
@@ -97,10 +142,10 @@ void DiagnosticsPressArea::_notches(WheelNotches& axis, int delta, WheelDirectio
 {
     const std::int64_t notches = axis.add(delta);
     for (std::int64_t notch = 0; notch < notches; ++notch) {
-        _diagnostics.notch(positive, timeMicros);
+        _runs.notch(SwitchDiagnosticsRuns::windowEvents, positive, timeMicros);
     }
     for (std::int64_t notch = 0; notch > notches; --notch) {
-        _diagnostics.notch(negative, timeMicros);
+        _runs.notch(SwitchDiagnosticsRuns::windowEvents, negative, timeMicros);
     }
 }
 

@@ -18,14 +18,13 @@
 
 namespace pelloro {
 
-EventLogActions::EventLogActions(SwitchDiagnostics& diagnostics, QWidget* parent)
-    : QWidget(parent), _diagnostics(diagnostics)
+EventLogActions::EventLogActions(SwitchDiagnosticsRuns& runs, QWidget* parent) : QWidget(parent), _runs(runs)
 {
     setObjectName(QStringLiteral("logActions"));
     _clearButton = new QPushButton(this);
     _clearButton->setObjectName(QStringLiteral("clearButton"));
     connect(_clearButton, &QPushButton::clicked, this, [this] {
-        _diagnostics.clear();
+        _runs.shownRun().clear();
         _status->clear();
         emit cleared();
     });
@@ -85,7 +84,10 @@ bool EventLogActions::exportTo(const QString& path)
 {
     const DiagnosticsTexts& texts = _strings->diagnostics();
     const bool asJson = QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
-    const std::string content = asJson ? diagnosticsJson(_diagnostics) : diagnosticsCsv(_diagnostics);
+    const SwitchRunId shown = _runs.shown();
+    const SwitchDiagnostics& run = _runs.run(shown);
+    const DiagnosticsOrigin origin{.device = _runs.name(shown), .timedBy = _runs.timedBy(shown)};
+    const std::string content = asJson ? diagnosticsJson(run, origin) : diagnosticsCsv(run);
     const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
     const auto files = harnox::systemSettingsFileSystem();
     const auto failure = writeExportFile(harnox::pathFromUtf8(path.toStdString()), content, *files);

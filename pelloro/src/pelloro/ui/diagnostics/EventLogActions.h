@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pelloro/logic/SwitchDiagnostics.h"
+#include "pelloro/logic/SwitchDiagnosticsRuns.h"
 
 #include <QWidget>
 
@@ -11,14 +11,15 @@ namespace pelloro {
 
 class AppStrings;
 
-/// The row under the diagnostics' event log: Clear, Export, and the outcome of the
-/// last export (where the log was saved, or why nothing was written, in the
-/// theme's error colour). Named "clearButton", "exportButton", "exportStatus".
+/// The row under the diagnostics' event log: Clear and Export of the run shown,
+/// and the outcome of the last export (where the log was saved, or why nothing
+/// was written, in the theme's error colour). Named "clearButton",
+/// "exportButton", "exportStatus".
 class EventLogActions final : public QWidget {
     Q_OBJECT
 
 public:
-    EventLogActions(SwitchDiagnostics& diagnostics, QWidget* parent);
+    EventLogActions(SwitchDiagnosticsRuns& runs, QWidget* parent);
 
     /// The buttons in `strings`' language; the outcome of an export made in
     /// another language is cleared.
@@ -36,7 +37,7 @@ private:
     /// Shows `text` as the outcome, in the error colour for a failure.
     void _showOutcome(const QString& text, bool failed);
 
-    SwitchDiagnostics& _diagnostics;
+    SwitchDiagnosticsRuns& _runs;
     const AppStrings* _strings = nullptr;
     QPushButton* _clearButton = nullptr;
     QPushButton* _exportButton = nullptr;

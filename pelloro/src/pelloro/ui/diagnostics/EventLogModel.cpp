@@ -9,8 +9,8 @@
 
 namespace pelloro {
 
-EventLogModel::EventLogModel(const SwitchDiagnostics& diagnostics, QObject* parent)
-    : QAbstractTableModel(parent), _diagnostics(diagnostics)
+EventLogModel::EventLogModel(const SwitchDiagnosticsRuns& runs, QObject* parent)
+    : QAbstractTableModel(parent), _runs(runs), _run(&runs.shownRun())
 {
 }
 
@@ -24,8 +24,9 @@ void EventLogModel::setTexts(const AppStrings& strings)
 void EventLogModel::refresh()
 {
     beginResetModel();
-    _rows = static_cast<int>(_diagnostics.log().size());
-    _origin = _diagnostics.startMicros();
+    _run = &_runs.shownRun();
+    _rows = static_cast<int>(_run->log().size());
+    _origin = _run->startMicros();
     endResetModel();
 }
 
@@ -42,10 +43,10 @@ int EventLogModel::columnCount(const QModelIndex& parent) const
 QVariant EventLogModel::data(const QModelIndex& index, int role) const
 {
     if (_strings == nullptr || !index.isValid() || index.row() >= _rows ||
-        static_cast<std::size_t>(index.row()) >= _diagnostics.log().size()) {
+        static_cast<std::size_t>(index.row()) >= _run->log().size()) {
         return {};
     }
-    const LoggedInput& logged = _diagnostics.log().newest(static_cast<std::size_t>(index.row()));
+    const LoggedInput& logged = _run->log().newest(static_cast<std::size_t>(index.row()));
     const DiagnosticsTexts& texts = _strings->diagnostics();
     switch (role) {
     case Qt::DisplayRole:

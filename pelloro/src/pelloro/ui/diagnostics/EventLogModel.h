@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pelloro/l10n/AppStrings.h"
-#include "pelloro/logic/SwitchDiagnostics.h"
+#include "pelloro/logic/SwitchDiagnosticsRuns.h"
 
 #include <QAbstractTableModel>
 
@@ -10,20 +10,20 @@
 
 namespace pelloro {
 
-/// The diagnostics' event log as a table, newest event first: time since the
-/// first event, the button or the wheel, what happened (with a bounce or a
-/// reversal marked, in the theme's error colour), and the gap to the previous
-/// event of that source.
+/// The event log of the diagnostics' run shown as a table, newest event first:
+/// time since the first event, the button or the wheel, what happened (with a
+/// bounce or a reversal marked, in the theme's error colour), and the gap to the
+/// previous event of that source.
 class EventLogModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column { timeColumn, inputColumn, eventColumn, gapColumn, columns };
 
-    explicit EventLogModel(const SwitchDiagnostics& diagnostics, QObject* parent = nullptr);
+    explicit EventLogModel(const SwitchDiagnosticsRuns& runs, QObject* parent = nullptr);
 
     void setTexts(const AppStrings& strings);
-    /// Takes up what the diagnostics hold now.
+    /// Takes up what the run shown holds now.
     void refresh();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -35,7 +35,9 @@ private:
     QString _sourceName(InputSource source) const;
     QString _actionName(const LoggedInput& logged) const;
 
-    const SwitchDiagnostics& _diagnostics;
+    const SwitchDiagnosticsRuns& _runs;
+    /// The run shown as of the latest refresh.
+    const SwitchDiagnostics* _run = nullptr;
     const AppStrings* _strings = nullptr;
     int _rows = 0;
     std::optional<std::int64_t> _origin;

@@ -8,17 +8,21 @@
 #include "pelloro/l10n/AppStrings.h"
 #include "pelloro/logic/SwitchDiagnosticsProvider.h"
 #include "pelloro/platform/InputEventClock.h"
+#include "pelloro/ui/LiveInputProvider.h"
 #include "pelloro/ui/ScreenText.h"
 #include "pelloro/ui/diagnostics/DiagnosticsPressArea.h"
+#include "pelloro/ui/diagnostics/DiagnosticsSourceBar.h"
 #include "pelloro/ui/diagnostics/EventLogActions.h"
 #include "pelloro/ui/diagnostics/EventLogModel.h"
 #include "pelloro/ui/diagnostics/SwitchFigures.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,19 +31,32 @@ namespace {
 
 constexpr int logRowHeight = 22;
 
+/// Whether Pelloro's windows are X11 windows, over which XWayland's raw events come.
+bool windowsAreX11()
+{
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
 } // namespace
 
 SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContainer& container, QWidget* parent)
     : QWidget(parent, Qt::Window), _container(container), _ticks(container.read(harnox::tickSourceProvider)),
-      _run(container.read(switchDiagnosticsProvider)), _diagnostics(*_run)
+      _wallClock(container.read(harnox::wallClockProvider)), _runs(container.read(switchDiagnosticsProvider)),
+      _live(container.read(liveInputProvider)), _feed(*_runs)
 {
     setObjectName(QStringLiteral("switchDiagnostics"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(1000, 720);
     _strings = container.read(appStringsProvider);
 
-    _pressArea = new DiagnosticsPressArea(container, _diagnostics, this);
-    _figures = new SwitchFigures(container, _diagnostics, this);
+    _sourceBar = new DiagnosticsSourceBar(this);
+    connect(_sourceBar, &DiagnosticsSourceBar::runPicked, this, [this](SwitchRunId run) {
+        _runs->pick(run);
+        refresh();
+    });
+    _pressArea = new DiagnosticsPressArea(container, *_runs, this);
+    connect(_pressArea, &DiagnosticsPressArea::pressLeftToSource, this, [this] { _pressLeftToSource(); });
+    _figures = new SwitchFigures(container, *_runs, this);
     connect(_figures, &SwitchFigures::bounceWindowChanged, this, [this] { refresh(); });
 
     auto* top = new QHBoxLayout();
@@ -49,7 +66,7 @@ SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContaine
 
     // The log.
     _logHeader = new harnox::HarnoxSectionHeader(container, {}, this);
-    _logModel = new EventLogModel(_diagnostics, this);
+    _logModel = new EventLogModel(*_runs, this);
     _logView = new QTableView(this);
     _logView->setObjectName(QStringLiteral("eventLog"));
     _logView->setModel(_logModel);
@@ -62,7 +79,7 @@ SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContaine
     _logView->setShowGrid(false);
     _logView->setWordWrap(false);
 
-    _actions = new EventLogActions(_diagnostics, this);
+    _actions = new EventLogActions(*_runs, this);
     connect(_actions, &EventLogActions::cleared, this, [this] { refresh(); });
 
     _linuxNote = namedLabel(QStringLiteral("inputStackNote"), this);
@@ -72,6 +89,7 @@ SwitchDiagnosticsWindow::SwitchDiagnosticsWindow(harnox::state::ProviderContaine
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
+    layout->addWidget(_sourceBar);
     layout->addLayout(top, 3);
     layout->addWidget(_logHeader);
     layout->addWidget(_logView, 2);
@@ -92,9 +110,14 @@ SwitchDiagnosticsWindow::~SwitchDiagnosticsWindow() = default;
 void SwitchDiagnosticsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Opened (not merely restored from the taskbar): read the source from now on.
+    if (!event->spontaneous() && !_use) {
+        _use = _live->use(*this);
+    }
+    _followSource();
     refresh();
     _refreshTicker = _ticks->every(refreshInterval, [this] {
-        if (_diagnostics.revision() != _shownRevision) {
+        if (_runs->revision() != _shownRevision) {
             refresh();
         }
     });
@@ -104,6 +127,77 @@ void SwitchDiagnosticsWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     _refreshTicker.stop();
+    if (!event->spontaneous()) {
+        // Closed: the source goes unless another window reads it, and what is
+        // released meanwhile is not seen.
+        _use.reset();
+        _feed.forgetPresses();
+    }
+}
+
+void SwitchDiagnosticsWindow::sourceChanged()
+{
+    _followSource();
+    refresh();
+}
+
+void SwitchDiagnosticsWindow::reportsArrived(const input::ReportBatch& batch)
+{
+    _feed.addDevices(batch.devices);
+    // Presses count only while the source times them; what is held is followed
+    // all along.
+    _feed.add(batch.reports, _timing == SwitchTiming::precise && _pressArea->pointerInside());
+}
+
+void SwitchDiagnosticsWindow::_followSource()
+{
+    if (!_use) {
+        return;
+    }
+    const input::LiveSourceState& state = _live->state();
+    if (state.generation != _generation) {
+        // A source started: its devices are numbered afresh, and its clock is set
+        // beside the app's once, so that its times keep their spacing exactly.
+        _generation = state.generation;
+        _blind = false;
+        _pressesUnseen = 0;
+        const std::optional<std::int64_t> sourceNow = _live->sourceNowMicros();
+        _feed.restart(state.kind, sourceNow ? _wallClock->nowMicros() - *sourceNow : 0);
+        _feed.addDevices(_live->devices());
+    }
+    // XWayland sends raw events only while the pointer is over an X11 window.
+    const bool seesWindow = !_blind && !(state.limitedToXWindows && !windowsAreX11());
+    _setTiming(switchTiming(state, seesWindow));
+}
+
+void SwitchDiagnosticsWindow::_setTiming(SwitchTiming timing)
+{
+    if (timing == _timing) {
+        return;
+    }
+    if (_timing == SwitchTiming::precise) {
+        _feed.forgetPresses();
+    }
+    _timing = timing;
+    _pressArea->setRecordsWindowEvents(timing != SwitchTiming::precise);
+    // The run that records next is shown, whichever the user looked at before.
+    _runs->followLatest();
+    // Kernel events come before libinput, which therefore filters no bounce.
+    const bool kernelTimes = timing == SwitchTiming::precise && _live->state().kind == input::SourceKind::kernelEvents;
+    _linuxNote->setVisible(inputStackFiltersBounces() && !kernelTimes);
+    _shownRevision = ~std::uint64_t{0};
+}
+
+void SwitchDiagnosticsWindow::_pressLeftToSource()
+{
+    if (_feed.pressesCounted() > 0 || _blind) {
+        return;
+    }
+    if (++_pressesUnseen >= blindAfterPresses) {
+        _blind = true;
+        _followSource();
+        refresh();
+    }
 }
 
 void SwitchDiagnosticsWindow::changeEvent(QEvent* event)
@@ -122,6 +216,7 @@ void SwitchDiagnosticsWindow::_applyTexts()
     _pressArea->setAccessibleName(qText(texts.pressArea));
     _pressArea->setAccessibleDescription(qText(texts.pressHint));
     _pressArea->setHint(qText(texts.pressHint));
+    _sourceBar->applyTexts(*_strings);
     _figures->applyTexts(*_strings);
     _logHeader->setTitle(qText(texts.logHeader));
     _actions->applyTexts(*_strings);
@@ -144,7 +239,8 @@ void SwitchDiagnosticsWindow::_applyColors()
 
 void SwitchDiagnosticsWindow::refresh()
 {
-    _shownRevision = _diagnostics.revision();
+    _shownRevision = _runs->revision();
+    _sourceBar->showSource(_timing, _live->state(), *_runs);
     _figures->refresh();
     _logModel->refresh();
 }

@@ -49,9 +49,8 @@ std::string_view buttonName(const AppStrings& strings, SwitchButton button)
 
 } // namespace
 
-SwitchFigures::SwitchFigures(harnox::state::ProviderContainer& container, SwitchDiagnostics& diagnostics,
-                             QWidget* parent)
-    : QWidget(parent), _container(container), _diagnostics(diagnostics)
+SwitchFigures::SwitchFigures(harnox::state::ProviderContainer& container, SwitchDiagnosticsRuns& runs, QWidget* parent)
+    : QWidget(parent), _container(container), _runs(runs)
 {
     // Per button: a grid of figures and, under it, the verdicts.
     auto* grid = new QGridLayout(this);
@@ -114,7 +113,7 @@ SwitchFigures::SwitchFigures(harnox::state::ProviderContainer& container, Switch
                             static_cast<int>(SwitchDiagnostics::maxBounceWindowMs));
     _bounceSlider->setSingleStep(bounceStepMs);
     _bounceSlider->setPageStep(4 * bounceStepMs);
-    _bounceSlider->setValue(static_cast<int>(_diagnostics.bounceWindowMs()));
+    _bounceSlider->setValue(static_cast<int>(_runs.bounceWindowMs()));
     connect(_bounceSlider, &QSlider::valueChanged, this, [this](int ms) { _setBounceWindow(ms); });
     grid->addWidget(_bounceLabel, 11, 0, 1, 3);
     grid->addWidget(_bounceSlider, 11, 3, 1, 3);
@@ -157,9 +156,10 @@ void SwitchFigures::refresh()
     using harnox::ColorScheme;
     const QFont body = harnox::textFont(font(), harnox::typeScale::bodyMedium);
     const QFont bold = harnox::textFont(font(), harnox::typeScale::bodyMedium.withWeight(QFont::Bold));
+    const SwitchDiagnostics& shown = _runs.shownRun();
     for (std::size_t i = 0; i < allSwitchButtons.size(); ++i) {
         const SwitchButton button = allSwitchButtons[i];
-        const ButtonReport report = _diagnostics.button(button);
+        const ButtonReport report = shown.button(button);
         ButtonRow& row = _rows[i];
         const QString name = qText(buttonName(*_strings, button));
         row.name->setText(name);
@@ -185,7 +185,7 @@ void SwitchFigures::refresh()
                                                                     : &ColorScheme::outline;
         setTextLook(*row.verdict, failing ? bold : body, verdictRole);
     }
-    const WheelReport wheel = _diagnostics.wheel();
+    const WheelReport wheel = shown.wheel();
     const std::array<std::int64_t, 5> wheelFigures = {wheel.up, wheel.down, wheel.left, wheel.right, wheel.reversals};
     for (std::size_t i = 0; i < wheelFigures.size(); ++i) {
         _wheelValues[i]->setText(qText(decimalText(wheelFigures[i])));
@@ -196,7 +196,7 @@ void SwitchFigures::refresh()
     }
     const bool reversed = wheel.reversals > 0;
     setTextLook(*_wheelValues[4], reversed ? bold : body, reversed ? &ColorScheme::error : &ColorScheme::onSurface);
-    const std::string window = fillIn(texts.msValue, {{"v", decimalText(_diagnostics.bounceWindowMs())}});
+    const std::string window = fillIn(texts.msValue, {{"v", decimalText(_runs.bounceWindowMs())}});
     _bounceLabel->setText(qText(fillIn(texts.verdictLine, {{"button", texts.bounceWindow}, {"verdict", window}})));
 }
 
@@ -204,10 +204,10 @@ void SwitchFigures::_setBounceWindow(int ms)
 {
     const int least = static_cast<int>(SwitchDiagnostics::minBounceWindowMs);
     const int stepped = least + (ms - least + bounceStepMs / 2) / bounceStepMs * bounceStepMs;
-    _diagnostics.setBounceWindowMs(stepped);
+    _runs.setBounceWindowMs(stepped);
     // The write's outcome is not awaited: a failed write keeps the choice for
     // this run and is never shown.
-    storeBounceWindowMs(*_container.read(harnox::settingsServiceProvider), _diagnostics.bounceWindowMs());
+    storeBounceWindowMs(*_container.read(harnox::settingsServiceProvider), _runs.bounceWindowMs());
     emit bounceWindowChanged();
 }
 

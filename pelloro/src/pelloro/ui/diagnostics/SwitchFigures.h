@@ -1,7 +1,7 @@
 #pragma once
 
 #include "harnox/state/ProviderContainer.h"
-#include "pelloro/logic/SwitchDiagnostics.h"
+#include "pelloro/logic/SwitchDiagnosticsRuns.h"
 
 #include <QWidget>
 
@@ -18,9 +18,9 @@ namespace pelloro {
 
 class AppStrings;
 
-/// The switch diagnostics' figures beside the press area: per button the presses,
-/// releases, hold times (shortest, median, longest), shortest gap and chatter,
-/// under them each button's verdict in plain words; the wheel's notches per
+/// The switch diagnostics' figures of the run shown, beside the press area: per
+/// button the presses, releases, hold times (shortest, median, longest), shortest
+/// gap and chatter, under them each button's verdict in plain words; the wheel's notches per
 /// direction and its reversals (left and right only once the wheel was tilted);
 /// and the bounce window the chatter is judged by, kept in the settings.
 ///
@@ -30,11 +30,11 @@ class SwitchFigures final : public QWidget {
     Q_OBJECT
 
 public:
-    SwitchFigures(harnox::state::ProviderContainer& container, SwitchDiagnostics& diagnostics, QWidget* parent);
+    SwitchFigures(harnox::state::ProviderContainer& container, SwitchDiagnosticsRuns& runs, QWidget* parent);
 
     /// Headings in `strings`' language, which `refresh` then also uses.
     void applyTexts(const AppStrings& strings);
-    /// Shows what the diagnostics hold now.
+    /// Shows what the run shown holds now.
     void refresh();
 
 signals:
@@ -55,7 +55,7 @@ private:
     };
 
     harnox::state::ProviderContainer& _container;
-    SwitchDiagnostics& _diagnostics;
+    SwitchDiagnosticsRuns& _runs;
     const AppStrings* _strings = nullptr;
     std::array<QLabel*, 6> _buttonColumns{};
     std::array<ButtonRow, allSwitchButtons.size()> _rows{};
