@@ -1,11 +1,13 @@
 #include "pelloro/input/linux/EvdevSource.h"
 
 #include "pelloro/input/ReportQueue.h"
+#include "pelloro/input/linux/MonotonicClock.h"
 #include "pelloro/input/linux/ReadableWait.h"
 #include "pelloro/input/linux/ThreadName.h"
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +26,24 @@ constexpr std::uint64_t firstDeviceTag = 2;
 std::string describeError(const std::string& name, int error)
 {
     return name + ": " + std::strerror(error);
+}
+
+// The kernel stamps every report, so reading later costs no precision: while
+// reports come more often than every two milliseconds, the thread sleeps out the
+// rest of a millisecond before it waits again and then reads what came meanwhile
+// together (eight reports of an 8 kHz mouse), an eighth of the wake-ups. A mouse's
+// buffer in the kernel holds about five milliseconds of motion at 8 kHz.
+constexpr std::int64_t readPaceMicros = 1000;
+
+void paceReads(std::int64_t wokeAt, std::int64_t previousWake)
+{
+    if (wokeAt - previousWake >= 2 * readPaceMicros) {
+        return;
+    }
+    const std::int64_t until = wokeAt + readPaceMicros;
+    const timespec at{.tv_sec = until / 1'000'000, .tv_nsec = (until % 1'000'000) * 1'000};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
 }
 
 } // namespace
@@ -98,6 +118,7 @@ void EvdevSource::_run(ReportQueue& queue)
     }
     _watchDevices(wait, 0);
     _announceDevices(queue);
+    std::int64_t previousWake = 0;
     for (;;) {
         if (!wait.wait(ready)) {
             _status.set(SourceProblem::failed, describeError("epoll_wait", errno), &queue);
@@ -106,6 +127,7 @@ void EvdevSource::_run(ReportQueue& queue)
         if (std::find(ready.begin(), ready.end(), stopTag) != ready.end()) {
             return;
         }
+        const std::int64_t wokeAt = monotonicMicros();
 
         reports.clear();
         bool newNodes = false;
@@ -120,6 +142,7 @@ void EvdevSource::_run(ReportQueue& queue)
                 (*device)->ended = true;
             }
         }
+        const bool read = !reports.empty();
         queue.push(reports);
         _dropEnded(wait, queue);
 
@@ -132,6 +155,10 @@ void EvdevSource::_run(ReportQueue& queue)
             if (!_devices.empty() && _status.problem() != SourceProblem::none) {
                 _status.set(SourceProblem::none, {}, &queue);
             }
+        }
+        if (read) {
+            paceReads(wokeAt, previousWake);
+            previousWake = wokeAt;
         }
     }
 }
