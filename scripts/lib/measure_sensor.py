@@ -18,11 +18,22 @@ Two measurements, in this order:
                      and PSS; then the medians, and what the motion helper says it
                      kept up
 
+  synthetic stream   the same live path without the X server
+                     (bench/LivePathMeasure.cpp): a synthetic mouse in a process of
+                     its own writes kernel input frames at 8 kHz into a pipe that
+                     Pelloro's evdev source reads, as it reads an input device, with
+                     the sensor check window open and shown; once one frame per poll
+                     (paced), once eight together every millisecond (bunched); and
+                     each once read by a bare reader that only wakes and reads, the
+                     floor that any reader of that stream pays on this machine
+
 The motion helper (tools/xtest_motion) sends at absolute deadlines; on a busy
-machine it may fall behind, and it prints the rate it kept.
+machine it may fall behind, and it prints the rate it kept. So does the synthetic
+mouse.
 """
 
 import argparse
+import json
 import os
 import statistics
 import subprocess
@@ -164,6 +175,22 @@ def measure_stream(screen, pelloro, options):
     return rows, output.strip(), idle
 
 
+def measure_live_path(program, env, seconds):
+    """The synthetic 8 kHz stream through the live path, paced and bunched, and the
+    bare reader's floor under each: the program's own output, and its medians."""
+    runs = {}
+    for delivery in ("paced", "bunched"):
+        for reader in ("pelloro", "bare"):
+            with tempfile.NamedTemporaryFile(suffix=".json") as summary:
+                result = subprocess.run([program, "--delivery", delivery, "--reader", reader, "--seconds",
+                                         str(seconds), "--summary", summary.name], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, timeout=seconds + 120)
+                print(f"{delivery}, {reader}: exit {result.returncode}", file=sys.stderr)
+                figures = json.load(open(summary.name)) if result.returncode == 0 else None
+            runs[(delivery, reader)] = (result.stdout, figures)
+    return runs
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True, help="the pelloro program")
@@ -171,6 +198,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=5, help="rounds of press to pixel")
     parser.add_argument("--presses", type=int, default=20, help="presses per round and case")
     parser.add_argument("--seconds", type=int, default=20, help="seconds of the 8 kHz stream")
+    parser.add_argument("--live-path", help="the live-path measurement (pelloro_live_path_measure)")
+    parser.add_argument("--live-seconds", type=int, default=30, help="seconds of each synthetic stream")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="pelloro-sensor-measure-") as folder, VirtualDisplay() as display:
@@ -187,6 +216,8 @@ def main():
             finally:
                 pelloro.stop()
                 screen.close()
+            live = measure_live_path(os.path.abspath(options.live_path), env, options.live_seconds) \
+                if options.live_path else {}
 
     print()
     print(f"Press to pixel on the test screen, median of {options.rounds} rounds of {options.presses} presses:")
@@ -207,6 +238,23 @@ def main():
           f"{rows[0][4]:.1f} MB after 1 s, {rows[-1][4]:.1f} MB after {rows[-1][0]} s; "
           f"idle with the window open afterwards {idle:.2f} %")
     print(f"  motion helper: {kept}")
+    for (delivery, reader), (output, _) in live.items():
+        print()
+        print(f"Synthetic 8 kHz stream without the X server, {delivery}, "
+              f"{'through the live path' if reader == 'pelloro' else 'bare reader (the floor)'}:")
+        print(output.rstrip())
+
+    print()
+    print("Summary, CPU in % of one core (medians of the seconds; interface thread, input thread):")
+    print(f"  {'XTest 8 kHz through the X server and XInput 2':<52} {median['all']:>6.2f}  "
+          f"({median['interface']:.2f}, {median['input']:.2f})")
+    for (delivery, reader), (_, figures) in live.items():
+        name = f"synthetic 8 kHz, {delivery}, " + ("live path" if reader == "pelloro" else "bare reader (floor)")
+        if figures:
+            print(f"  {name:<52} {figures['cpu']:>6.2f}  ({figures['interface']:.2f}, {figures['input']:.2f}); "
+                  f"resident {figures['resident_first_mb']:.1f} -> {figures['resident_last_mb']:.1f} MB")
+        else:
+            print(f"  {name:<52} failed")
     return 0
 
 

@@ -87,6 +87,28 @@ TEST_F(LiveInputTest, EveryListenerGetsEachBatchOnceAndLearnsTheDevicesSeenBefor
     EXPECT_EQ(live.devices()[0].name, "Mouse");
 }
 
+TEST_F(LiveInputTest, ACallerThatDeliversAgainByItselfIsAskedOnlyOnceTheSourceWasQuiet)
+{
+    Listener listener;
+    LiveInput::Use use = live.use(listener);
+    probe->queue->push(RawReport{.timeMicros = 1000, .dx = 1});
+    EXPECT_EQ(deliveryRequests, 1);
+    EXPECT_TRUE(live.deliver(true));
+    probe->queue->push(RawReport{.timeMicros = 2000, .dx = 1});
+    EXPECT_EQ(deliveryRequests, 1) << "the caller comes back by itself";
+    EXPECT_TRUE(live.deliver(true));
+    EXPECT_FALSE(live.deliver(true)) << "nothing came: the caller may stop coming";
+    probe->queue->push(RawReport{.timeMicros = 3000, .dx = 1});
+    EXPECT_EQ(deliveryRequests, 2) << "after a quiet delivery the source asks again";
+    live.deliver();
+    probe->queue->push(RawReport{.timeMicros = 4000, .dx = 1});
+    EXPECT_EQ(deliveryRequests, 3) << "a delivery that promises nothing leaves the source to ask";
+    EXPECT_EQ(listener.reports.size(), 3u);
+
+    use.reset();
+    EXPECT_FALSE(live.deliver(true)) << "no source: nothing to come back for";
+}
+
 TEST_F(LiveInputTest, ProblemsReachTheListenersAndOnlyAFailureEndsTheReading)
 {
     Listener listener;

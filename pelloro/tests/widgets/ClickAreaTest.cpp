@@ -1,3 +1,4 @@
+#include "PaintCounter.h"
 #include "ScreenTest.h"
 
 #include "pelloro/ui/PadFlash.h"
@@ -15,23 +16,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using harnox::ColorScheme;
+using testing::PaintCounter;
 using testing::ScreenTest;
 
 constexpr auto flash = PadFlash::duration;
-
-/// Counts the paints a widget receives.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget& watched) { watched.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 class ClickAreaTest : public ScreenTest {
 protected:

@@ -268,6 +268,11 @@ TEST_F(SensorCheckTest, ReportsGatherBeforeTheyAreShownAndTheFiguresFollowAtThei
     EXPECT_EQ(window.run().devices().size(), 0u) << "still gathering";
     ticks->advance(milliseconds(1));
     ASSERT_EQ(window.run().devices().size(), 1u);
+    // While reports keep coming, the next delivery follows on the same timer
+    // without the source's thread asking again.
+    source->queue->push(steady(0, 1000, 4, 5'400'000));
+    ticks->advance(milliseconds(liveDeliveryMs));
+    EXPECT_EQ(window.run().analysis().figures(0)->reports, 404u);
 
     // The graphs follow at every frame, the figures at every sixth.
     for (int frame = 1; frame < SensorCheckWindow::figuresEveryFrames; ++frame) {

@@ -107,12 +107,15 @@ void LiveInput::_stop()
     _state.running = false;
 }
 
-void LiveInput::deliver()
+bool LiveInput::deliver(bool deliversAgainSoon)
 {
-    if (!_queue || _telling > 0) {
-        return;
+    if (!_queue) {
+        return false;
     }
-    _queue->take(_batch);
+    if (_telling > 0) {
+        return true;
+    }
+    const bool took = _queue->take(_batch, deliversAgainSoon);
     _devices.insert(_devices.end(), _batch.devices.begin(), _batch.devices.end());
     // What was read before a problem is handed out before it, under the state it
     // was read in: a mouse's last presses before it was unplugged are its own.
@@ -130,6 +133,7 @@ void LiveInput::deliver()
         _state.running = _source != nullptr && _batch.problem != SourceProblem::failed;
         _tell([](LiveInputListener& listener) { listener.sourceChanged(); });
     }
+    return took;
 }
 
 std::optional<std::int64_t> LiveInput::sourceNowMicros() const

@@ -91,8 +91,14 @@ public:
     [[nodiscard]] Use use(LiveInputListener& listener);
 
     /// Hands what waits to every listener; called on the interface thread after
-    /// `requestDelivery`, and harmless at any other time.
-    void deliver();
+    /// `requestDelivery`, and harmless at any other time. With
+    /// `deliversAgainSoon` the caller says it calls again soon by itself (it
+    /// gathers on a repeating timer), so the source does not ask through
+    /// `requestDelivery` for what it reads meanwhile; the answer says whether
+    /// that still holds: true while something came (or the delivery has to wait
+    /// for the listeners to be told), false once the source was quiet, when its
+    /// next report asks again.
+    bool deliver(bool deliversAgainSoon = false);
 
     const LiveSourceState& state() const { return _state; }
     /// Every device the current source has named so far, in its order.

@@ -63,7 +63,7 @@ void ReportQueue::setProblem(SourceProblem problem)
     _markPending(lock);
 }
 
-void ReportQueue::take(ReportBatch& batch)
+bool ReportQueue::take(ReportBatch& batch, bool takesAgainSoon)
 {
     batch.clear();
     const std::scoped_lock lock(_mutex);
@@ -72,7 +72,11 @@ void ReportQueue::take(ReportBatch& batch)
     batch.dropped = std::exchange(_pending.dropped, 0);
     batch.lost = std::exchange(_pending.lost, 0);
     batch.problem = _pending.problem;
-    _woken = false;
+    const bool took = !batch.reports.empty() || !batch.devices.empty() || batch.dropped != 0 || batch.lost != 0;
+    // An interface thread that comes back by itself needs no wake-up until a
+    // take finds the source quiet.
+    _woken = takesAgainSoon && took;
+    return took;
 }
 
 void ReportQueue::_markPending(std::unique_lock<std::mutex>& lock)

@@ -35,7 +35,8 @@ struct ReportBatch {
 /// and counted, so a source that floods while the interface is busy cannot
 /// make memory grow. `wake`, when given, is called on the source's thread each
 /// time the queue goes from empty to pending, so the interface thread can be
-/// told once per batch rather than once per report.
+/// told once per batch rather than once per report; not at all while the
+/// interface thread has said it takes again soon by itself (see `take`).
 class ReportQueue {
 public:
     static constexpr std::size_t defaultCapacity = 1u << 16;
@@ -53,8 +54,12 @@ public:
     void setProblem(SourceProblem problem);
 
     // The interface thread's side: moves everything pending into `batch` (its
-    // previous content is cleared; its buffers are reused).
-    void take(ReportBatch& batch);
+    // previous content is cleared; its buffers are reused); true when there was
+    // anything (devices, reports, losses). With `takesAgainSoon` the interface
+    // thread says it will take again soon anyway (it gathers on a timer that
+    // runs on while reports come), so what is pushed meanwhile does not wake it;
+    // unless this take found nothing: then the next push wakes it as before.
+    bool take(ReportBatch& batch, bool takesAgainSoon = false);
 
 private:
     void _markPending(std::unique_lock<std::mutex>& lock);

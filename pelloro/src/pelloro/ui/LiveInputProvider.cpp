@@ -31,7 +31,12 @@ private:
     void _deliverSoon()
     {
         if (!_delivery.isActive()) {
-            _delivery = _ticks->after(std::chrono::milliseconds(liveDeliveryMs), [this] { live.deliver(); });
+            // One wake-up per delivery while a stream flows: the timer's.
+            _delivery = _ticks->every(std::chrono::milliseconds(liveDeliveryMs), [this] {
+                if (!live.deliver(true)) {
+                    _delivery.stop();
+                }
+            });
         }
     }
 

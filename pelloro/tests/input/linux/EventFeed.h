@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <linux/input.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -60,6 +61,13 @@ public:
             }
             bytes = bytes.subspan(static_cast<std::size_t>(written));
         }
+    }
+
+    /// Bytes written that the reader has not read yet.
+    std::size_t pending() const
+    {
+        int bytes = 0;
+        return ::ioctl(_writeEnd.get(), FIONREAD, &bytes) == 0 ? static_cast<std::size_t>(bytes) : 0;
     }
 
     /// Ends the feed: the reader sees the end of its input.

@@ -1,11 +1,13 @@
 #include "pelloro/input/linux/EvdevSource.h"
 
 #include "pelloro/input/ReportQueue.h"
+#include "pelloro/input/linux/MonotonicClock.h"
+#include "pelloro/input/linux/ReadableWait.h"
 #include "pelloro/input/linux/ThreadName.h"
 
-#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,9 +17,33 @@
 namespace pelloro::input {
 namespace {
 
+// What a wait names: the stop signal, the folder's watch, and each device by
+// its index from `firstDeviceTag` on.
+constexpr std::uint64_t stopTag = 0;
+constexpr std::uint64_t watchTag = 1;
+constexpr std::uint64_t firstDeviceTag = 2;
+
 std::string describeError(const std::string& name, int error)
 {
     return name + ": " + std::strerror(error);
+}
+
+// The kernel stamps every report, so reading later costs no precision: while
+// reports come more often than every two milliseconds, the thread sleeps out the
+// rest of a millisecond before it waits again and then reads what came meanwhile
+// together (eight reports of an 8 kHz mouse), an eighth of the wake-ups. A mouse's
+// buffer in the kernel holds about five milliseconds of motion at 8 kHz.
+constexpr std::int64_t readPaceMicros = 1000;
+
+void paceReads(std::int64_t wokeAt, std::int64_t previousWake)
+{
+    if (wokeAt - previousWake >= 2 * readPaceMicros) {
+        return;
+    }
+    const std::int64_t until = wokeAt + readPaceMicros;
+    const timespec at{.tv_sec = until / 1'000'000, .tv_nsec = (until % 1'000'000) * 1'000};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
 }
 
 } // namespace
@@ -77,53 +103,92 @@ void EvdevSource::stop()
 void EvdevSource::_run(ReportQueue& queue)
 {
     std::vector<RawReport> reports;
-    std::vector<pollfd> fds;
+    std::vector<std::uint64_t> ready;
+    ReadableWait wait;
+    if (!wait.valid() || !wait.add(_stop->fd(), stopTag)) {
+        _status.set(SourceProblem::failed, describeError("epoll", errno), &queue);
+        return;
+    }
+    if (_watch) {
+        wait.add(_watch.get(), watchTag);
+    }
     // A queue of an earlier run may not be this one: name the devices again.
     for (const std::unique_ptr<Device>& device : _devices) {
         device->announced = false;
     }
+    _watchDevices(wait, 0);
     _announceDevices(queue);
+    std::int64_t previousWake = 0;
     for (;;) {
-        fds.clear();
-        fds.push_back(pollfd{.fd = _stop->fd(), .events = POLLIN, .revents = 0});
-        fds.push_back(pollfd{.fd = _watch ? _watch.get() : -1, .events = POLLIN, .revents = 0});
-        for (const std::unique_ptr<Device>& device : _devices) {
-            fds.push_back(pollfd{.fd = device->reader.fd(), .events = POLLIN, .revents = 0});
-        }
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            _status.set(SourceProblem::failed, describeError("poll", errno), &queue);
+        if (!wait.wait(ready)) {
+            _status.set(SourceProblem::failed, describeError("epoll_wait", errno), &queue);
             return;
         }
-        if (fds[0].revents != 0) {
+        if (std::find(ready.begin(), ready.end(), stopTag) != ready.end()) {
             return;
         }
+        const std::int64_t wokeAt = monotonicMicros();
 
         reports.clear();
-        bool anyEnded = false;
-        for (std::size_t i = 0; i < _devices.size(); ++i) {
-            if (fds[i + 2].revents != 0 && !_readDevice(*_devices[i], reports, queue)) {
-                _devices[i]->ended = true;
-                anyEnded = true;
+        bool newNodes = false;
+        for (const std::uint64_t tag : ready) {
+            if (tag == watchTag) {
+                newNodes = true;
+                continue;
+            }
+            const auto tagged = [tag](const std::unique_ptr<Device>& d) { return d->index + firstDeviceTag == tag; };
+            const auto device = std::find_if(_devices.begin(), _devices.end(), tagged);
+            if (device != _devices.end() && !_readDevice(**device, reports, queue)) {
+                (*device)->ended = true;
             }
         }
+        const bool read = !reports.empty();
         queue.push(reports);
-        if (anyEnded) {
-            std::erase_if(_devices, [](const std::unique_ptr<Device>& device) { return device->ended; });
-            if (_devices.empty()) {
-                _status.set(_lastEnd, _lastEndDetail, &queue);
-            }
-        }
+        _dropEnded(wait, queue);
 
-        if (fds[1].revents != 0) {
+        if (newNodes) {
+            const std::size_t known = _devices.size();
             _takeNewNodes();
+            _watchDevices(wait, known);
+            _dropEnded(wait, queue);
             _announceDevices(queue);
             if (!_devices.empty() && _status.problem() != SourceProblem::none) {
                 _status.set(SourceProblem::none, {}, &queue);
             }
         }
+        if (read) {
+            paceReads(wokeAt, previousWake);
+            previousWake = wokeAt;
+        }
+    }
+}
+
+void EvdevSource::_watchDevices(ReadableWait& wait, std::size_t from)
+{
+    for (std::size_t i = from; i < _devices.size(); ++i) {
+        Device& device = *_devices[i];
+        if (!wait.add(device.reader.fd(), device.index + firstDeviceTag)) {
+            device.ended = true;
+            _lastEnd = SourceProblem::failed;
+            _lastEndDetail = describeError(device.name, errno);
+        }
+    }
+}
+
+void EvdevSource::_dropEnded(ReadableWait& wait, ReportQueue& queue)
+{
+    const auto ended = [](const std::unique_ptr<Device>& device) { return device->ended; };
+    if (std::none_of(_devices.begin(), _devices.end(), ended)) {
+        return;
+    }
+    for (const std::unique_ptr<Device>& device : _devices) {
+        if (device->ended) {
+            wait.remove(device->reader.fd());
+        }
+    }
+    std::erase_if(_devices, ended);
+    if (_devices.empty()) {
+        _status.set(_lastEnd, _lastEndDetail, &queue);
     }
 }
 

@@ -15,9 +15,12 @@
 
 namespace pelloro::input {
 
+class ReadableWait;
+
 /// Reads Linux input devices (/dev/input/event*) on a thread of its own: one
-/// poll() over every device and a stop signal, each ready device read once per
-/// round, the round's reports handed to the queue in one batch.
+/// wait over every device and a stop signal, each ready device read once per
+/// round (everything it holds, up to a kernel buffer's worth, in one read), the
+/// round's reports handed to the queue in one batch.
 ///
 /// It reads the devices it is given, which may be test feeds (pipes carrying
 /// input_event records) as well as opened nodes; with `watchFolder`, pointing
@@ -55,6 +58,10 @@ private:
 
     void _run(ReportQueue& queue);
     void _addDevice(EvdevDevice device);
+    /// Waits for the devices from `from` on too; one the wait refuses ends.
+    void _watchDevices(ReadableWait& wait, std::size_t from);
+    /// Drops the devices that ended; says so when none is left.
+    void _dropEnded(ReadableWait& wait, ReportQueue& queue);
     void _announceDevices(ReportQueue& queue);
     /// Reads a ready device once; false when it is to be dropped.
     bool _readDevice(Device& device, std::vector<RawReport>& reports, ReportQueue& queue);

@@ -12,6 +12,7 @@
 namespace pelloro::input {
 
 class StopSignal;
+class XInput2Connection;
 
 /// Reads XInput 2 raw events (XI_RawMotion, XI_RawButtonPress,
 /// XI_RawButtonRelease on the root window) on an X connection and a thread of
@@ -58,10 +59,8 @@ public:
     std::int64_t nowMicros() const override { return monotonicMicros(); }
 
 private:
-    class Connection;
-
     const std::string _displayName;
-    std::unique_ptr<Connection> _connection;
+    std::unique_ptr<XInput2Connection> _connection;
     std::unique_ptr<StopSignal> _stop;
     std::thread _thread;
     bool _xwayland = false;

@@ -23,16 +23,21 @@ IntervalHistogramView::IntervalHistogramView(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void IntervalHistogramView::setHistogram(sensor::IntervalHistogram histogram, std::optional<double> nominalIntervalMs,
+void IntervalHistogramView::setHistogram(const sensor::IntervalHistogram& histogram,
+                                         std::optional<double> nominalIntervalMs,
                                          std::optional<double> medianIntervalMs)
 {
     if (histogram == _histogram && nominalIntervalMs == _nominalMs && medianIntervalMs == _medianMs) {
         return;
     }
-    _histogram = std::move(histogram);
+    _histogram = histogram;
     _nominalMs = nominalIntervalMs;
     _medianMs = medianIntervalMs;
-    update();
+    Drawing drawing = _drawing();
+    if (!drawing.looksLike(_drawn)) {
+        _drawn = std::move(drawing);
+        update();
+    }
 }
 
 void IntervalHistogramView::setAxisLabel(std::function<QString(double ms)> label)
@@ -52,15 +57,18 @@ std::int64_t IntervalHistogramView::_axisMicros() const
     return std::clamp<std::int64_t>(wanted, bin, std::max<std::int64_t>(binCount * bin, bin));
 }
 
-void IntervalHistogramView::paintEvent(QPaintEvent* /*event*/)
+QRectF IntervalHistogramView::_plot() const
 {
-    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
-    QPainter painter(this);
-    const QRectF plot = QRectF(rect()).adjusted(0, 0, 0, -axisHeight);
-    painter.fillRect(plot, harnox::qColor(scheme.surfaceContainerLow));
-    painter.setPen(harnox::qColor(scheme.outlineVariant));
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    const std::int64_t axis = _axisMicros();
+    return QRectF(rect()).adjusted(0, 0, 0, -axisHeight);
+}
+
+IntervalHistogramView::Drawing IntervalHistogramView::_drawing() const
+{
+    const QRectF plot = _plot();
+    Drawing drawing;
+    drawing.axisMicros = _axisMicros();
+    drawing.nominalMs = _nominalMs;
+    drawing.empty = _histogram.counts.empty();
     const int width = std::max(1, static_cast<int>(plot.width()));
     const std::int64_t bin = std::max<std::int64_t>(_histogram.binMicros, 1);
 
@@ -68,22 +76,53 @@ void IntervalHistogramView::paintEvent(QPaintEvent* /*event*/)
     std::vector<std::uint64_t> columns(static_cast<std::size_t>(width), 0);
     for (std::size_t i = 0; i < _histogram.counts.size(); ++i) {
         const std::int64_t start = static_cast<std::int64_t>(i) * bin;
-        const auto column = static_cast<std::size_t>(std::min<std::int64_t>(start * width / axis, width - 1));
+        const auto column =
+            static_cast<std::size_t>(std::min<std::int64_t>(start * width / drawing.axisMicros, width - 1));
         columns[column] += _histogram.counts[i];
     }
     const std::uint64_t highest = *std::max_element(columns.begin(), columns.end());
-    if (highest > 0) {
-        // A bar is at least as wide as a bin, so sparse bins do not read as hairlines.
-        const int barWidth = std::max<int>(1, static_cast<int>(bin * width / axis));
-        const QColor bars = harnox::qColor(scheme.primary);
-        for (int x = 0; x < width; ++x) {
-            const std::uint64_t count = columns[static_cast<std::size_t>(x)];
-            if (count == 0) {
-                continue;
-            }
-            const double height = std::max<double>(minimumBar, plot.height() * static_cast<double>(count) /
+    drawing.heights.assign(columns.size(), 0);
+    drawing.tops.assign(columns.size(), 0);
+    for (std::size_t x = 0; x < columns.size() && highest > 0; ++x) {
+        if (columns[x] > 0) {
+            const double height = std::max<double>(minimumBar, plot.height() * static_cast<double>(columns[x]) /
                                                                    static_cast<double>(highest));
-            painter.fillRect(QRectF(plot.left() + x, plot.bottom() - height, barWidth, height), bars);
+            drawing.heights[x] = height;
+            // The device pixel row where an unsmoothed fill puts the bar's top edge.
+            drawing.tops[x] = qRound((plot.bottom() - height) * devicePixelRatioF());
+        }
+    }
+    return drawing;
+}
+
+bool IntervalHistogramView::Drawing::looksLike(const Drawing& other) const
+{
+    return axisMicros == other.axisMicros && nominalMs == other.nominalMs && empty == other.empty &&
+           tops == other.tops &&
+           std::equal(heights.begin(), heights.end(), other.heights.begin(), other.heights.end(),
+                      [](double a, double b) { return (a > 0) == (b > 0); });
+}
+
+void IntervalHistogramView::paintEvent(QPaintEvent* /*event*/)
+{
+    const harnox::ColorScheme& scheme = harnox::currentColorScheme();
+    QPainter painter(this);
+    const QRectF plot = _plot();
+    painter.fillRect(plot, harnox::qColor(scheme.surfaceContainerLow));
+    painter.setPen(harnox::qColor(scheme.outlineVariant));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    _drawn = _drawing();
+    const std::int64_t axis = _drawn.axisMicros;
+    const int width = std::max(1, static_cast<int>(plot.width()));
+    const std::int64_t bin = std::max<std::int64_t>(_histogram.binMicros, 1);
+    // A bar is at least as wide as a bin, so sparse bins do not read as hairlines.
+    const int barWidth = std::max<int>(1, static_cast<int>(bin * width / axis));
+    const QColor bars = harnox::qColor(scheme.primary);
+    for (std::size_t x = 0; x < _drawn.heights.size(); ++x) {
+        const double height = _drawn.heights[x];
+        if (height > 0) {
+            painter.fillRect(QRectF(plot.left() + static_cast<double>(x), plot.bottom() - height, barWidth, height),
+                             bars);
         }
     }
     painter.setFont(harnox::textFont(font(), harnox::typeScale::bodySmall));

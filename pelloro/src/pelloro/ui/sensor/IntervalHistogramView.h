@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace pelloro {
 
@@ -22,7 +23,9 @@ public:
 
     /// What to draw: the histogram, and the intervals to mark and to scale the
     /// axis by (three nominal intervals, else three median ones, else every bin).
-    void setHistogram(sensor::IntervalHistogram histogram, std::optional<double> nominalIntervalMs,
+    /// The counts grow with every report, but the bars look the same most of the
+    /// time once a run has settled: the view repaints only when a pixel changes.
+    void setHistogram(const sensor::IntervalHistogram& histogram, std::optional<double> nominalIntervalMs,
                       std::optional<double> medianIntervalMs);
     /// How the axis writes a time in milliseconds.
     void setAxisLabel(std::function<QString(double ms)> label);
@@ -34,10 +37,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// What a paint at the present size draws: the axis, the mark, and per pixel
+    /// column the height of its bar (0 for none) and the row its top lands on.
+    struct Drawing {
+        std::int64_t axisMicros = 0;
+        std::optional<double> nominalMs;
+        bool empty = true;
+        std::vector<double> heights;
+        std::vector<int> tops;
+
+        /// Whether both put the same pixels on the screen.
+        bool looksLike(const Drawing& other) const;
+    };
+
+    QRectF _plot() const;
     /// The longest interval the axis shows, in microseconds.
     std::int64_t _axisMicros() const;
+    Drawing _drawing() const;
 
     sensor::IntervalHistogram _histogram;
+    Drawing _drawn;
     std::optional<double> _nominalMs;
     std::optional<double> _medianMs;
     std::function<QString(double)> _label;

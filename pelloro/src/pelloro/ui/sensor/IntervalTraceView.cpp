@@ -23,10 +23,11 @@ IntervalTraceView::IntervalTraceView(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void IntervalTraceView::setSamples(std::vector<sensor::IntervalSample> samples, std::int64_t spanMicros,
+void IntervalTraceView::setSamples(std::vector<sensor::IntervalSample>& samples, std::int64_t spanMicros,
                                    std::optional<double> typicalIntervalMs, std::optional<double> nominalIntervalMs)
 {
-    _samples = std::move(samples);
+    std::swap(_samples, samples);
+    samples.clear();
     _spanMicros = std::max<std::int64_t>(spanMicros, 1);
     _typicalMs = typicalIntervalMs;
     _nominalMs = nominalIntervalMs;
@@ -70,15 +71,18 @@ void IntervalTraceView::paintEvent(QPaintEvent* /*event*/)
         const double share = std::min(1.0, static_cast<double>(micros) / topMicros);
         return plot.bottom() - share * (plot.height() - 1);
     };
-    painter.setPen(QPen(harnox::qColor(scheme.primary), 1));
+    // One call for every column's line: the pen is set up once, not per column.
+    _lines.clear();
     for (int x = 0; x < width; ++x) {
         const auto [shortest, longest] = _columns[static_cast<std::size_t>(x)];
         if (shortest == none) {
             continue;
         }
         const double px = plot.left() + x + 0.5;
-        painter.drawLine(QPointF(px, yOf(shortest)), QPointF(px, std::min(yOf(longest), yOf(shortest) - 1)));
+        _lines.emplace_back(QPointF(px, yOf(shortest)), QPointF(px, std::min(yOf(longest), yOf(shortest) - 1)));
     }
+    painter.setPen(QPen(harnox::qColor(scheme.primary), 1));
+    painter.drawLines(_lines.data(), static_cast<int>(_lines.size()));
     painter.setFont(harnox::textFont(font(), harnox::typeScale::bodySmall));
     if (_nominalMs) {
         const double y = yOf(static_cast<std::int64_t>(std::llround(*_nominalMs * 1000.0)));

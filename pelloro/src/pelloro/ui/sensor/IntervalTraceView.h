@@ -2,6 +2,7 @@
 
 #include "pelloro/sensor/SensorFigures.h"
 
+#include <QLineF>
 #include <QWidget>
 
 #include <cstdint>
@@ -23,8 +24,10 @@ public:
     explicit IntervalTraceView(QWidget* parent = nullptr);
 
     /// The samples of the last `spanMicros`, oldest first, and the typical
-    /// interval that scales the height (nominal, else median).
-    void setSamples(std::vector<sensor::IntervalSample> samples, std::int64_t spanMicros,
+    /// interval that scales the height (nominal, else median). Takes the
+    /// samples and hands back in `samples` the buffer of those it drew before,
+    /// to be filled again: at 8 kHz they are some 16 000 a frame.
+    void setSamples(std::vector<sensor::IntervalSample>& samples, std::int64_t spanMicros,
                     std::optional<double> typicalIntervalMs, std::optional<double> nominalIntervalMs);
     /// How the axis writes a time in milliseconds.
     void setAxisLabel(std::function<QString(double ms)> label);
@@ -41,8 +44,9 @@ private:
     std::optional<double> _typicalMs;
     std::optional<double> _nominalMs;
     std::function<QString(double)> _label;
-    /// Per pixel column, reused between paints.
+    /// Per pixel column, and the lines drawn, reused between paints.
     std::vector<std::pair<std::int64_t, std::int64_t>> _columns;
+    std::vector<QLineF> _lines;
 };
 
 } // namespace pelloro

@@ -229,8 +229,10 @@ QString ReportRatePage::_showGraphs(const sensor::SensorCheckRun& run, std::opti
     const std::optional<double> nominalMs =
         figures && figures->nominalHz ? std::optional(1000.0 / *figures->nominalHz) : std::nullopt;
     const std::optional<double> medianMs = figures ? figures->medianIntervalMs : std::nullopt;
-    _histogram->setHistogram(figures ? figures->histogram : sensor::IntervalHistogram{}, nominalMs, medianMs);
-    std::vector<sensor::IntervalSample> samples;
+    static const sensor::IntervalHistogram noHistogram;
+    _histogram->setHistogram(figures ? figures->histogram : noHistogram, nominalMs, medianMs);
+    std::vector<sensor::IntervalSample>& samples = _samples;
+    samples.clear();
     int seconds = traceSeconds;
     if (device && !run.reports().empty()) {
         const std::int64_t latest = run.reports().newest(0).timeMicros;
@@ -246,8 +248,7 @@ QString ReportRatePage::_showGraphs(const sensor::SensorCheckRun& run, std::opti
     const QString latest =
         samples.empty() ? unknownFigure()
                         : qText(intervalText(*_strings, static_cast<double>(samples.back().intervalMicros) / 1000.0));
-    _trace->setSamples(std::move(samples), std::int64_t{seconds} * 1'000'000, nominalMs ? nominalMs : medianMs,
-                       nominalMs);
+    _trace->setSamples(samples, std::int64_t{seconds} * 1'000'000, nominalMs ? nominalMs : medianMs, nominalMs);
     return latest;
 }
 

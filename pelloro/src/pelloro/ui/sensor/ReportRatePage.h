@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -83,6 +84,8 @@ private:
     harnox::HarnoxSectionHeader* _traceHeader = nullptr;
     IntervalTraceView* _trace = nullptr;
     int _traceSeconds = traceSeconds;
+    /// The trace's samples as they are gathered, in a buffer the trace hands back.
+    std::vector<sensor::IntervalSample> _samples;
     /// Set while the list is brought up to date, so that only the user's choice picks.
     bool _updatingList = false;
 };
