@@ -255,6 +255,36 @@ class Screen:
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
+def point_at(display, node, *then):
+    """Moves the pointer to the middle of `node`, then does what `then` asks of
+    xdotool there (for example "click", "1")."""
+    x, y = Screen.centre(node)
+    display.run("xdotool", "mousemove", "--sync", str(x), str(y), *then)
+
+
+def choose_from_overflow(display, screen, failures, from_end):
+    """Opens the frame's overflow menu and chooses its entry `from_end` places
+    from the end (1: the last). The menu pops up as a window of its own, which
+    the accessibility tree does not list, so its entries are reached as a user
+    does with the keyboard: Up goes to the last entry whether or not one is
+    highlighted when the menu opens. False when the menu's button is missing."""
+    overflow = wait_for(lambda: screen.node("push button", name="More actions"), 10)
+    if not failures.check(overflow, "the overflow menu's button is not in the accessibility tree"):
+        return False
+    point_at(display, overflow, "click", "1")
+    time.sleep(0.5)
+    display.run("xdotool", "key", "--clearmodifiers", *["Up"] * from_end, "Return")
+    return True
+
+
+def has_pyatspi():
+    """Whether this interpreter can read the accessibility tree; says so when not."""
+    if importlib.util.find_spec("pyatspi") is None:
+        print(f"this interpreter ({sys.executable}) has no pyatspi (Debian: python3-pyatspi)", flush=True)
+        return False
+    return True
+
+
 def settings_of(data_dir):
     """The parsed settings file, or None while it is missing or incomplete."""
     try:
@@ -320,8 +350,7 @@ def case_presses(options, folder, failures):
             pad = screen.node("filler", name=ENGLISH["cps"])
             if not failures.check(pad, "the pad is not in the accessibility tree"):
                 return
-            x, y = Screen.centre(pad)
-            display.run("xdotool", "mousemove", "--sync", str(x), str(y))
+            point_at(display, pad)
 
             def expect(step, wanted, timeout=10):
                 def matches():
@@ -592,8 +621,7 @@ def main():
 
     # Only looked up here: the accessibility client must not connect before the
     # case has started its own buses.
-    if importlib.util.find_spec("pyatspi") is None:
-        print(f"this interpreter ({sys.executable}) has no pyatspi (Debian: python3-pyatspi)", flush=True)
+    if not has_pyatspi():
         return 1
 
     names = options.case or sorted(CASES)

@@ -17,19 +17,13 @@ although the diagnostics window is still open.
 """
 
 import argparse
-import importlib.util
 import os
 import sys
 import tempfile
 import time
 
-from run_app_e2e import Screen, Session, install, settings_of
+from run_app_e2e import Screen, Session, choose_from_overflow, has_pyatspi, install, point_at, settings_of
 from run_e2e import Failures, wait_for
-
-
-def click(display, node):
-    x, y = Screen.centre(node)
-    display.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
 
 def run(options, folder, failures):
@@ -42,17 +36,9 @@ def run(options, folder, failures):
                 return
             screen = Screen.find()
             display.run("xdotool", "windowactivate", "--sync", window)
-            overflow = wait_for(lambda: screen.node("push button", name="More actions"), 10)
-            if not failures.check(overflow, "the overflow menu's button is not in the accessibility tree"):
+            # The diagnostics are the entry before the last (the sensor check).
+            if not choose_from_overflow(display, screen, failures, 2):
                 return
-            # The menu pops up as a window of its own, which the accessibility
-            # tree does not list; its entries are reached as a user does with the
-            # keyboard: Up goes to the last entry (the sensor check), whether or
-            # not an entry is highlighted when the menu opens, and Up again to the
-            # one before it, the one after About.
-            click(display, overflow)
-            time.sleep(0.5)
-            display.run("xdotool", "key", "--clearmodifiers", "Up", "Up", "Return")
             failures.check(wait_for(lambda: display.visible_window("Switch diagnostics"), 10),
                            "no window titled \"Switch diagnostics\" after choosing the entry")
             area = wait_for(lambda: screen.node("filler", name="Press area"), 10)
@@ -61,8 +47,7 @@ def run(options, folder, failures):
             raw_events = "X11 raw events: time of arrival at Pelloro"
             failures.check(wait_for(lambda: screen.node("label", name=raw_events), 10),
                            "the diagnostics do not say that the X server's raw events time the presses")
-            x, y = Screen.centre(area)
-            display.run("xdotool", "mousemove", "--sync", str(x), str(y))
+            point_at(display, area)
             # Left: press, release 5 ms later, press again 5 ms after that: a bounce.
             display.run("xdotool", "mousedown", "1", "sleep", "0.005", "mouseup", "1", "sleep", "0.005",
                         "mousedown", "1", "sleep", "0.08", "mouseup", "1")
@@ -99,7 +84,7 @@ def run(options, folder, failures):
             language = wait_for(lambda: screen.node("push button", name="Interface language"), 10)
             if not failures.check(language, "the language button is not in the accessibility tree"):
                 return
-            click(display, language)
+            point_at(display, language, "click", "1")
             time.sleep(0.5)
             # The menu opens on the current language, English, the first; German is the fifth.
             display.run("xdotool", "key", "--clearmodifiers", "Down", "Down", "Down", "Down", "Return")
@@ -113,7 +98,7 @@ def run(options, folder, failures):
             # A new look: the same window, the same run.
             theme = wait_for(lambda: screen.node("push button", name="Zum hellen Design wechseln"), 10)
             if failures.check(theme, "the theme button is not in the accessibility tree in German"):
-                click(display, theme)
+                point_at(display, theme, "click", "1")
                 failures.check(wait_for(lambda: (settings_of(os.path.join(folder, "data")) or {}).get("themeMode") == "light", 10),
                                "the light look was not chosen")
                 failures.check(wait_for(lambda: display.visible_window("Tastendiagnose"), 5),
@@ -133,8 +118,7 @@ def main():
     parser.add_argument("--library", action="append", default=[], help="a library installed beside it")
     parser.add_argument("--app", required=True, help="the app library, installed as data/app.so")
     options = parser.parse_args()
-    if importlib.util.find_spec("pyatspi") is None:
-        print(f"this interpreter ({sys.executable}) has no pyatspi (Debian: python3-pyatspi)", flush=True)
+    if not has_pyatspi():
         return 1
     failures = Failures()
     with tempfile.TemporaryDirectory(prefix="pelloro-diagnostics-e2e-") as folder:

@@ -19,7 +19,6 @@ test then says so and exits with 77, which CTest counts as skipped.
 """
 
 import argparse
-import importlib.util
 import os
 import re
 import subprocess
@@ -27,18 +26,13 @@ import sys
 import tempfile
 import time
 
-from run_app_e2e import Screen, Session, install
+from run_app_e2e import Screen, Session, choose_from_overflow, has_pyatspi, install, point_at
 from run_e2e import Failures, wait_for
 
 SKIPPED = 77
 RATE_HZ = 500
 SECONDS = 2
 TOLERANCE = 0.12
-
-
-def click(display, node):
-    x, y = Screen.centre(node)
-    display.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
 
 def text_of(node):
@@ -60,14 +54,9 @@ def run(options, folder, failures):
                 return
             screen = Screen.find()
             display.run("xdotool", "windowactivate", "--sync", window)
-            overflow = wait_for(lambda: screen.node("push button", name="More actions"), 10)
-            if not failures.check(overflow, "the overflow menu's button is not in the accessibility tree"):
+            # The sensor check is the menu's last entry.
+            if not choose_from_overflow(display, screen, failures, 1):
                 return
-            # The menu's entries are reached as with the keyboard: Up goes to the
-            # last one, the sensor check.
-            click(display, overflow)
-            time.sleep(0.5)
-            display.run("xdotool", "key", "--clearmodifiers", "Up", "Return")
             sensor = wait_for(lambda: display.visible_window("Sensor check"), 10)
             if not failures.check(sensor, "no window titled \"Sensor check\" after choosing the entry"):
                 return
@@ -84,8 +73,7 @@ def run(options, folder, failures):
                 return
 
             # The pointer rests over the sensor check's window while the helper moves it.
-            x, y = Screen.centre(rate)
-            display.run("xdotool", "mousemove", "--sync", str(x), str(y))
+            point_at(display, rate)
             time.sleep(0.3)
             sent = subprocess.run([options.motion, "--rate", str(RATE_HZ), "--seconds", str(SECONDS)],
                                   env=display.env, capture_output=True, text=True, timeout=60)
@@ -119,8 +107,7 @@ def main():
     parser.add_argument("--app", required=True, help="the app library, installed as data/app.so")
     parser.add_argument("--motion", required=True, help="the XTest motion helper (pelloro_xtest_motion)")
     options = parser.parse_args()
-    if importlib.util.find_spec("pyatspi") is None:
-        print(f"this interpreter ({sys.executable}) has no pyatspi (Debian: python3-pyatspi)", flush=True)
+    if not has_pyatspi():
         return 1
     failures = Failures()
     with tempfile.TemporaryDirectory(prefix="pelloro-sensor-e2e-") as folder:
