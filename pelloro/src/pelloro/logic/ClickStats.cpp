@@ -1,20 +1,10 @@
 #include "pelloro/logic/ClickStats.h"
 
-#include <limits>
+#include "pelloro/logic/SaturatedArithmetic.h"
+
 
 namespace pelloro {
 namespace {
-
-// a - b, held at the int64 limits instead of overflowing when a clock reading is
-// absurdly far from the others.
-std::int64_t difference(std::int64_t a, std::int64_t b)
-{
-    std::int64_t result = 0;
-    if (__builtin_sub_overflow(a, b, &result)) {
-        return a > b ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
-    return result;
-}
 
 constexpr std::int64_t recentWindowMs = 2000;
 constexpr std::int64_t rateWindowMs = 1000;
@@ -33,7 +23,7 @@ ClickStats ClickStats::record(const ClickEvent& event, std::int64_t thresholdMs)
     next._recentMs.reserve(_recentMs.size() + 1);
     std::int64_t rate = 1; // the new press itself
     for (const std::int64_t earlier : _recentMs) {
-        const std::int64_t age = difference(t, earlier);
+        const std::int64_t age = saturatedDifference(t, earlier);
         if (age < recentWindowMs) {
             next._recentMs.push_back(earlier);
             if (age < rateWindowMs) {
@@ -46,7 +36,7 @@ ClickStats ClickStats::record(const ClickEvent& event, std::int64_t thresholdMs)
     // The newest press always stays in the list, so its last element is the
     // previous press however long ago that was.
     if (!_recentMs.empty()) {
-        next._lastGapMs = difference(t, _recentMs.back());
+        next._lastGapMs = saturatedDifference(t, _recentMs.back());
     }
     next._counts = _counts.incremented(event.button);
     next._peakCps = std::max(_peakCps, rate);
@@ -58,7 +48,7 @@ std::int64_t ClickStats::cpsAt(std::int64_t nowMs) const
 {
     std::int64_t count = 0;
     for (const std::int64_t time : _recentMs) {
-        if (difference(nowMs, time) < rateWindowMs) {
+        if (saturatedDifference(nowMs, time) < rateWindowMs) {
             ++count;
         }
     }

@@ -1,21 +1,13 @@
 #include "pelloro/logic/PreciseSwitchFeed.h"
 
+#include "pelloro/logic/SaturatedArithmetic.h"
+
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <utility>
 
 namespace pelloro {
 namespace {
-
-std::int64_t saturatedSum(std::int64_t a, std::int64_t b)
-{
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
-    return sum;
-}
 
 /// The button of a report's bit; the bits follow the order of `SwitchButton`.
 SwitchButton buttonOf(std::size_t bitIndex)
