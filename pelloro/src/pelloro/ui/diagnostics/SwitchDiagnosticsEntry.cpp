@@ -1,12 +1,9 @@
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsEntry.h"
 
-#include "harnox/app/widgets/HarnoxShell.h"
 #include "pelloro/l10n/AppStrings.h"
-#include "pelloro/ui/PelloroHome.h"
 #include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/ToolWindowEntry.h"
 #include "pelloro/ui/diagnostics/SwitchDiagnosticsWindow.h"
-
-#include <QShortcut>
 
 namespace pelloro {
 
@@ -17,29 +14,15 @@ QKeySequence switchDiagnosticsShortcut()
 
 SwitchDiagnosticsWindow& openSwitchDiagnostics(harnox::state::ProviderContainer& container, PelloroHome& home)
 {
-    auto* window = home.findChild<SwitchDiagnosticsWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (window == nullptr) {
-        // A window of its own, owned by the home screen so it goes with it.
-        window = new SwitchDiagnosticsWindow(container, &home);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return *window;
+    return openToolWindow<SwitchDiagnosticsWindow>(container, home);
 }
 
 void offerSwitchDiagnostics(harnox::state::ProviderContainer& container, PelloroHome& home)
 {
-    const auto open = [&container, &home] { openSwitchDiagnostics(container, home); };
-    home.shell()->addOverflowEntry(harnox::HarnoxMenuEntry{
-        .name = QStringLiteral("switchDiagnostics"),
-        .label = [&container] { return qText(container.read(appStringsProvider)->diagnostics().menuItem); },
-        .shortcut = switchDiagnosticsShortcut(),
-        .onChosen = open,
-    });
-    auto* shortcut = new QShortcut(switchDiagnosticsShortcut(), &home);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &home, open);
+    offerToolWindow(
+        home, QStringLiteral("switchDiagnostics"),
+        [&container] { return qText(container.read(appStringsProvider)->diagnostics().menuItem); },
+        switchDiagnosticsShortcut(), [&container, &home] { openSwitchDiagnostics(container, home); });
 }
 
 } // namespace pelloro

@@ -1,12 +1,9 @@
 #include "pelloro/ui/sensor/SensorCheckEntry.h"
 
-#include "harnox/app/widgets/HarnoxShell.h"
 #include "pelloro/l10n/AppStrings.h"
-#include "pelloro/ui/PelloroHome.h"
 #include "pelloro/ui/ScreenText.h"
+#include "pelloro/ui/ToolWindowEntry.h"
 #include "pelloro/ui/sensor/SensorCheckWindow.h"
-
-#include <QShortcut>
 
 namespace pelloro {
 
@@ -17,29 +14,15 @@ QKeySequence sensorCheckShortcut()
 
 SensorCheckWindow& openSensorCheck(harnox::state::ProviderContainer& container, PelloroHome& home)
 {
-    auto* window = home.findChild<SensorCheckWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (window == nullptr) {
-        // A window of its own, owned by the home screen so it goes with it.
-        window = new SensorCheckWindow(container, &home);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return *window;
+    return openToolWindow<SensorCheckWindow>(container, home);
 }
 
 void offerSensorCheck(harnox::state::ProviderContainer& container, PelloroHome& home)
 {
-    const auto open = [&container, &home] { openSensorCheck(container, home); };
-    home.shell()->addOverflowEntry(harnox::HarnoxMenuEntry{
-        .name = QStringLiteral("sensorCheck"),
-        .label = [&container] { return qText(container.read(appStringsProvider)->sensor().menuItem); },
-        .shortcut = sensorCheckShortcut(),
-        .onChosen = open,
-    });
-    auto* shortcut = new QShortcut(sensorCheckShortcut(), &home);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &home, open);
+    offerToolWindow(
+        home, QStringLiteral("sensorCheck"),
+        [&container] { return qText(container.read(appStringsProvider)->sensor().menuItem); },
+        sensorCheckShortcut(), [&container, &home] { openSensorCheck(container, home); });
 }
 
 } // namespace pelloro
